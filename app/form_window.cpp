@@ -1,0 +1,305 @@
+#include "app/form_window.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextLayout>
+#include <cmath>
+#include <functional>
+
+#include "app/look.h"
+
+namespace app {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Captions keep CR LF line ends; a label breaks its lines at LF.
+QString shown(const std::string& s) { return qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QString css(ui::Rgb rgb) { return colour(rgb).name(); }
+
+// A label drawn as the sheets want it: its own face and border, text wrapped
+// to its width between any two CJK characters, lines set at the spacing of
+// a Song face (the installed CJK faces carry much larger line gaps). It also
+// takes clicks: a press and a release inside it.
+class CaptionLabel final : public QLabel {
+public:
+    CaptionLabel(const ui::Control& c, QWidget* parent) : QLabel(parent), desc_(c) {}
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (desc_.back) painter.fillRect(rect(), colour(*desc_.back));
+        if (desc_.border) {
+            painter.setPen(Qt::black);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        const int inset = desc_.border ? 2 : 0;
+        const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        QString text = this->text();
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setAlignment(desc_.align == ui::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        layout.setTextOption(option);
+        const qreal size = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+        const qreal step = std::ceil(size * 1.125);
+        qreal y = 0;
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            // Put the ideographs' top at the line's top.
+            line.setPosition(QPointF(0, y - (line.ascent() - size * 0.94)));
+            y += step;
+            ++lines;
+        }
+        layout.endLayout();
+        qreal top = area.top();
+        if (desc_.align == ui::Align::Center) top += std::max<qreal>(0, (area.height() - lines * step) / 2);
+        painter.setPen(desc_.fore ? colour(*desc_.fore) : palette().color(QPalette::WindowText));
+        painter.setClipRect(area);
+        layout.draw(&painter, QPointF(area.left(), top));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) pressed_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool inside = rect().contains(e->position().toPoint());
+        if (e->button() == Qt::LeftButton && pressed_ && inside && clicked) {
+            pressed_ = false;
+            clicked();
+            return;
+        }
+        pressed_ = false;
+    }
+
+private:
+    ui::Control desc_;
+    bool pressed_ = false;
+};
+
+// A button caption broken into lines that fit the button, as a command
+// button wraps its caption.
+QString wrapped(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    QString out, line;
+    for (const QChar ch : text) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + ch) > width) {
+            out += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += ch;
+    }
+    return out + line;
+}
+
+QString buttonStyle(const ui::Control& c) {
+    const QString face = css(*c.back);
+    const QString light = colour(*c.back).lighter(135).name();
+    const QString dark = colour(*c.back).darker(150).name();
+    const QString text = css(c.fore.value_or(0x000000));
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %4; border: 2px solid; border-radius: 4px;"
+               " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3; }"
+               "QPushButton:pressed, QPushButton:checked { border-top-color: %3; border-left-color: %3;"
+               " border-bottom-color: %2; border-right-color: %2; background-color: %5; }"
+               "QPushButton:focus { outline: none; }")
+        .arg(face, light, dark, text, colour(*c.back).darker(112).name());
+}
+
+}  // namespace
+
+FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
+    : QWidget(parent), core_(std::move(core)) {
+    const ui::Form& form = core_->form();
+    setObjectName(qs(form.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(qs(form.caption));
+    setWindowIcon(iconFor(form.icon));
+    setFixedSize(ui::pixels(form.width), ui::pixels(form.height));
+    if (!form.background.empty()) background_.load(assetPath(form.background));
+    if (form.back) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour(*form.back));
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    setFont(fontFor(form.font, form.font));
+    build();
+    applyTabOrder();
+    refresh();
+}
+
+FormWindow::~FormWindow() {
+    // The controls go after the core: nothing they report may reach it now.
+    for (QWidget* w : std::as_const(controls_)) w->disconnect(this);
+}
+
+void FormWindow::build() {
+    for (const ui::Control& c : core_->form().controls) {
+        QWidget* parent = this;
+        if (!c.parent.empty()) parent = controls_.value(qs(c.parent), this);
+        QWidget* w = buildControl(c, parent);
+        w->setObjectName(qs(c.name()));
+        w->setGeometry(ui::pixels(c.left), ui::pixels(c.top), ui::pixels(c.width), ui::pixels(c.height));
+        w->setFont(fontFor(c.font, core_->form().font));
+        w->setHidden(!c.visible);
+        controls_.insert(qs(c.name()), w);
+    }
+}
+
+QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
+    const std::string name = c.name();
+    switch (c.kind) {
+    case ui::Kind::Label: {
+        auto* label = new CaptionLabel(c, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        if (c.clickable) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->clicked = [this, name] { forward([&] { core_->userClicked(name); }); };
+        }
+        return label;
+    }
+    case ui::Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+            forward([&] { core_->userTextEdited(name, text.toStdString()); });
+        });
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, name] { forward([&] { core_->userEditFinished(name); }); });
+        return edit;
+    }
+    case ui::Kind::Button: {
+        auto* button = new QPushButton(parent);
+        if (c.graphical && c.back) button->setStyleSheet(buttonStyle(c));
+        connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
+        return button;
+    }
+    case ui::Kind::Option: {
+        QAbstractButton* option;
+        if (c.graphical) {
+            auto* push = new QPushButton(parent);
+            push->setCheckable(true);
+            push->setAutoExclusive(true);
+            if (c.back) push->setStyleSheet(buttonStyle(c));
+            option = push;
+        } else {
+            auto* radio = new QRadioButton(parent);
+            QPalette p = radio->palette();
+            if (c.back) {
+                p.setColor(QPalette::Window, colour(*c.back));
+                radio->setAutoFillBackground(true);
+            }
+            if (c.fore) p.setColor(QPalette::WindowText, colour(*c.fore));
+            radio->setPalette(p);
+            option = radio;
+        }
+        connect(option, &QAbstractButton::toggled, this, [this, name](bool on) {
+            if (on) forward([&] { core_->userClicked(name); });
+        });
+        return option;
+    }
+    case ui::Kind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::NoFrame);
+        if (c.back) {
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, colour(*c.back));
+            frame->setPalette(p);
+            frame->setAutoFillBackground(true);
+        }
+        return frame;
+    }
+    case ui::Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (!c.picture.empty()) {
+            // Drawn at its own size from the top-left corner, not scaled.
+            QSvgRenderer renderer(assetPath(c.picture));
+            QPixmap pixmap(renderer.defaultSize());
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            picture->setPixmap(pixmap);
+        }
+        return picture;
+    }
+    }
+    return new QWidget(parent);
+}
+
+void FormWindow::applyTabOrder() {
+    QList<QWidget*> chain;
+    for (const std::string& entry : core_->form().tabOrder) {
+        QWidget* w = controls_.value(qs(entry));
+        if (!w) continue;
+        if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w)) {
+            for (const ui::Control& c : core_->form().controls)
+                if (c.parent == entry) chain.append(controls_.value(qs(c.name())));
+        } else {
+            chain.append(w);
+        }
+    }
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+template <class F> void FormWindow::forward(F&& event) {
+    event();
+    refresh();
+}
+
+void FormWindow::refresh() {
+    if (shownRevision_ == core_->revision()) return;
+    shownRevision_ = core_->revision();
+    for (const ui::Control& c : core_->form().controls) {
+        const std::string name = c.name();
+        QWidget* w = controls_.value(qs(name));
+        if (!w) continue;
+        const QSignalBlocker block(w);
+        const QString text = shown(core_->text(name));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (c.kind == ui::Kind::Label && label->text() != text) label->setText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->text() != text) edit->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString caption = c.kind == ui::Kind::Button
+                                        ? wrapped(text, button->font(), button->width() - 6)
+                                        : text;
+            if (button->text() != caption) button->setText(caption);
+            const bool on = core_->checked(name);
+            if (button->isCheckable() || c.kind == ui::Kind::Option) {
+                if (on && !button->isChecked()) {
+                    button->setChecked(true);
+                } else if (!on && button->isChecked()) {
+                    // An exclusive button cannot simply be cleared.
+                    button->setAutoExclusive(false);
+                    button->setChecked(false);
+                    button->setAutoExclusive(true);
+                }
+            }
+        }
+        if (w->isHidden() == core_->visible(name)) w->setHidden(!core_->visible(name));
+    }
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (!background_.isValid()) return;
+    QPainter painter(this);
+    background_.render(&painter, QRectF(0, 0, width(), height()));
+}
+
+}  // namespace app

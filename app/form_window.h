@@ -1,0 +1,43 @@
+#pragma once
+// One generic window for every form: builds the Qt widgets from the form's
+// description, forwards the user's edits and clicks to the core by control
+// name, and shows what the core set.
+#include <QHash>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QWidget>
+#include <memory>
+
+#include "common/form_core.h"
+
+namespace app {
+
+class FormWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    common::FormCore& core() { return *core_; }
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+
+    // Makes every widget show the core's present state.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildControl(const ui::Control& c, QWidget* parent);
+    void applyTabOrder();
+    // Runs a forwarded event, then shows its effect.
+    template <class F> void forward(F&& event);
+
+    std::unique_ptr<common::FormCore> core_;
+    QHash<QString, QWidget*> controls_;
+    QSvgRenderer background_;
+    std::uint64_t shownRevision_ = ~std::uint64_t{0};
+};
+
+}  // namespace app

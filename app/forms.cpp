@@ -1,0 +1,14 @@
+// Every window of the program, by its window name.
+#include "app/menu.h"
+#include "app/qt_services.h"
+#include "bending/bending_sheet.h"
+
+namespace app {
+
+void registerForms(QtServices& services) {
+    services.registerForm("form1", [](common::Services& s) { return std::make_unique<Menu>(s); });
+    services.registerForm("form2", [](common::Services& s) { return std::make_unique<About>(s); });
+    services.registerForm("form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); });
+}
+
+}  // namespace app

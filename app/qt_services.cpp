@@ -1,0 +1,131 @@
+#include "app/qt_services.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace app {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+QtServices::QtServices() = default;
+
+QtServices::~QtServices() {
+    const auto open = windows_.values();
+    windows_.clear();
+    for (const auto& w : open)
+        if (w) delete w.data();
+}
+
+void QtServices::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+FormWindow* QtServices::window(const std::string& name) const { return windows_.value(qs(name)).data(); }
+
+QWidget* QtServices::activeParent() const {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    for (const auto& w : windows_)
+        if (w && w->isVisible()) return w.data();
+    return nullptr;
+}
+
+void QtServices::refreshAll() {
+    for (const auto& w : windows_)
+        if (w) w->refresh();
+}
+
+void QtServices::message(const std::string& text) {
+    refreshAll();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(common::appTitle), qs(text), QMessageBox::Ok,
+                    activeParent());
+    box.setObjectName(QStringLiteral("message"));
+    box.exec();
+}
+
+common::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
+    refreshAll();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(common::appTitle), qs(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
+    box.setObjectName(QStringLiteral("question"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
+    refreshAll();
+    QInputDialog dialog(activeParent());
+    dialog.setObjectName(QStringLiteral("input"));
+    dialog.setWindowTitle(QString::fromUtf8(common::appTitle));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue(QString());
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtServices::saveDialog(const std::string& initialName, const std::string& fileType) {
+    refreshAll();
+    QFileDialog dialog(activeParent(), QStringLiteral("另存为"));
+    dialog.setObjectName(QStringLiteral("save"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The report writer asks about an existing file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (*)"));
+    dialog.selectFile(qs(initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+common::DateTime QtServices::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+            t.time().second()};
+}
+
+void QtServices::openWindow(const std::string& name) {
+    if (FormWindow* open = window(name)) {
+        if (open->isMinimized()) open->showNormal();
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) return;
+    auto core = factory->second(*this);
+    common::FormCore* raw = core.get();
+    auto* w = new FormWindow(std::move(core));
+    windows_.insert(qs(name), w);
+    QObject::connect(w, &QObject::destroyed, w, [this, key = qs(name), w] {
+        auto it = windows_.find(key);
+        if (it != windows_.end() && (it->isNull() || it->data() == w)) windows_.erase(it);
+    });
+    raw->load();
+    w->refresh();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void QtServices::closeWindow(const std::string& name) {
+    if (FormWindow* w = window(name)) {
+        windows_.remove(qs(name));
+        w->close();
+    }
+}
+
+}  // namespace app

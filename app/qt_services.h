@@ -1,0 +1,49 @@
+#pragma once
+// The Qt side of the services: message boxes, dialogs, the clock, and the
+// windows of the application, each of which exists at most once.
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/form_window.h"
+#include "common/services.h"
+
+namespace app {
+
+class QtServices final : public common::Services {
+public:
+    using Factory = std::function<std::unique_ptr<common::FormCore>(common::Services&)>;
+
+    QtServices();
+    ~QtServices() override;
+
+    void registerForm(const std::string& name, Factory factory);
+    // The open window of that name, or nullptr.
+    FormWindow* window(const std::string& name) const;
+
+    void message(const std::string& text) override;
+    Answer askYesNoCancel(const std::string& text) override;
+    std::optional<std::string> inputBox(const std::string& prompt) override;
+    std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override;
+    common::FileSystem& files() override { return files_; }
+    common::DateTime now() override;
+    void openWindow(const std::string& name) override;
+    void closeWindow(const std::string& name) override;
+
+private:
+    // The window in front, to which modal boxes belong.
+    QWidget* activeParent() const;
+    // Shows the state of every open window before a modal box appears.
+    void refreshAll();
+
+    std::map<std::string, Factory> factories_;
+    QHash<QString, QPointer<FormWindow>> windows_;
+    common::LocalFileSystem files_;
+};
+
+// Registers every window of the program.
+void registerForms(QtServices& services);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The bending sheet (form3): a rectangular beam strengthened in bending by a
+// carbon-fibre sheet bonded to its tension face. This holds the sheet's
+// fields and the handlers of its inputs.
+#include <cstdint>
+#include <string>
+
+#include "common/form_core.h"
+
+namespace bending {
+
+const ui::Form& bendingForm();
+
+class BendingSheet final : public common::FormCore {
+public:
+    explicit BendingSheet(common::Services& services);
+
+    // Inputs, kept in step with every keystroke and option.
+    double b = 0;        // beam width, mm
+    double h = 0;        // beam height, mm
+    double As = 0;       // tension bars, mm²
+    double AsPrime = 0;  // compression bars, mm²
+    double M = 0;        // moment after strengthening, kN·m
+    double a = 0;        // cover, mm
+    double Mok = 0;      // moment before strengthening, kN·m
+    double fc = 0, ft = 0;
+    std::string concreteGrade;
+    double fy = 0;
+    std::string steelGrade;
+    double ff = 0, ef = 0;
+    double tf = 0;
+    std::int16_t nf = 0;
+    std::int16_t barRows = 0;
+    std::string barRowsText;
+
+private:
+    void formLoad() override;
+};
+
+}  // namespace bending

@@ -1,0 +1,70 @@
+#pragma once
+// A window described once, as data: the window's own look and every control
+// with its name, kind, caption, geometry (twips, relative to the client area
+// or to the enclosing group box), font and colours. The Qt layer builds the
+// widgets from this; the cores read the names and the start-up state.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class Kind {
+    Label,    // static text; clickable when `clickable` is set
+    TextBox,  // single-line text box that reports every change
+    Button,   // push button; `graphical` gives it a coloured face
+    Option,   // option button, exclusive with the options of the same parent
+    Frame,    // untitled group box holding options
+    Picture,  // picture box showing `picture`
+};
+
+enum class Align { Left, Center };
+
+struct Font {
+    std::string family;  // the Chinese name as written: "宋体", "新宋体", "黑体", "隶书"
+    double points = 0;   // 0: the window's default font
+    bool bold = false;
+};
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+struct Control {
+    std::string array;  // name of the control or of its control array
+    int index = -1;     // member index in the array, -1 for a single control
+    Kind kind = Kind::Label;
+    std::string caption;  // caption, or the text of a text box as created
+    int left = 0, top = 0, width = 0, height = 0;  // twips
+    std::string parent;   // empty: the client area; otherwise a Frame's name
+    Font font;
+    std::optional<Rgb> fore;  // unset: the system's text colour
+    std::optional<Rgb> back;  // unset: transparent (labels) or the system face
+    bool visible = true;
+    bool graphical = false;  // coloured-face button, or push-button-style option
+    bool clickable = false;  // label that takes clicks
+    bool border = false;     // label drawn with a single-line border
+    Align align = Align::Left;
+    std::string picture;     // asset name for a picture box or graphical button
+
+    // The control's name: "Text1", or "Option1_9" for member 9 of Option1.
+    std::string name() const {
+        return index < 0 ? array : array + "_" + std::to_string(index);
+    }
+};
+
+struct Form {
+    std::string name;     // window name, also the Qt objectName
+    std::string caption;  // title bar text
+    int width = 0, height = 0;  // client area, twips
+    std::string background;     // asset name, may be empty
+    std::string icon;           // asset name; empty: the system's default icon
+    Font font;                  // default font of the controls
+    std::optional<Rgb> back;    // client-area colour under the background
+    std::vector<Control> controls;  // creation order: later ones lie on top
+    std::vector<std::string> tabOrder;  // control or group (Frame) names
+};
+
+// Pixels at 96 dots per inch for a length in twips.
+inline int pixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+
+}  // namespace ui

@@ -1,0 +1,313 @@
+#include "common/numeric.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace common {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// A number as read from text, still in decimal: sign, the digits before and
+// after the point, and the exponent. The exponent saturates far outside the
+// range of a double so that absurd exponents stay harmless.
+struct DecimalText {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+    bool exponentNegative = false;
+    long long exponent = 0;
+};
+
+constexpr long long exponentCap = 1'000'000'000'000LL;
+
+void addExponentDigit(DecimalText& d, char c) {
+    if (d.exponent < exponentCap) d.exponent = d.exponent * 10 + (c - '0');
+}
+
+enum class Conversion { ok, overflow, underflow };
+
+struct Converted {
+    Conversion status = Conversion::ok;
+    double value = 0.0;
+};
+
+// Decimal -> nearest double (round to nearest, via std::from_chars, which
+// does not depend on the locale). Values too large for a double are
+// reported as overflow, nonzero values too small for one as underflow.
+Converted convert(const DecimalText& d) {
+    std::string text;
+    text.reserve(d.whole.size() + d.fraction.size() + 24);
+    if (d.negative) text += '-';
+    text += d.whole.empty() ? std::string_view("0") : std::string_view(d.whole);
+    if (!d.fraction.empty()) {
+        text += '.';
+        text += d.fraction;
+    }
+    if (d.exponent != 0) {
+        text += 'e';
+        if (d.exponentNegative) text += '-';
+        text += std::to_string(d.exponent);
+    }
+
+    double value = 0.0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc() && ptr == last && std::isfinite(value)) return {Conversion::ok, value};
+
+    // Out of range: decide the direction from the decimal magnitude. The
+    // first nonzero digit stands at 10^position (before the exponent).
+    long long position = 0;
+    const auto wholeStart = d.whole.find_first_not_of('0');
+    if (wholeStart != std::string::npos) {
+        position = static_cast<long long>(d.whole.size() - wholeStart) - 1;
+    } else {
+        const auto fractionStart = d.fraction.find_first_not_of('0');
+        if (fractionStart == std::string::npos) return {Conversion::ok, d.negative ? -0.0 : 0.0};
+        position = -static_cast<long long>(fractionStart) - 1;
+    }
+    const long long magnitude = position + (d.exponentNegative ? -d.exponent : d.exponent);
+    return {magnitude > 0 ? Conversion::overflow : Conversion::underflow, 0.0};
+}
+
+// The digits of a value rounded to 15 significant digits, and the power of
+// ten of the first of them: value = 0.d0 d1 ... d14 * 10^(exponent + 1).
+// Zero gives fifteen zeros and exponent 0.
+struct SignificantDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits significantDigits(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    SignificantDigits s;
+    s.negative = std::signbit(value);
+    const char* p = buffer;
+    if (*p == '-') ++p;
+    for (; *p != 'e' && *p != '\0'; ++p)
+        if (isDigit(*p)) s.digits += *p;
+    if (*p == 'e') {
+        ++p;
+        const bool negativeExponent = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        for (; isDigit(*p); ++p) s.exponent = s.exponent * 10 + (*p - '0');
+        if (negativeExponent) s.exponent = -s.exponent;
+    }
+    return s;
+}
+
+std::string notFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    DecimalText d;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+
+    // Next character that is not a blank, or '\0' at the end.
+    const auto next = [&]() -> char {
+        while (i < n && isBlank(text[i])) ++i;
+        return i < n ? text[i] : '\0';
+    };
+
+    char c = next();
+    if (c == '+' || c == '-') {
+        d.negative = c == '-';
+        ++i;
+        c = next();
+    }
+    while (isDigit(c)) {
+        d.whole += c;
+        ++i;
+        c = next();
+    }
+    if (c == '.') {
+        ++i;
+        c = next();
+        while (isDigit(c)) {
+            d.fraction += c;
+            ++i;
+            c = next();
+        }
+    }
+    if (d.whole.empty() && d.fraction.empty()) return 0.0;
+
+    if (isExponentMark(c)) {
+        ++i;
+        c = next();
+        if (c == '+' || c == '-') {
+            d.exponentNegative = c == '-';
+            ++i;
+            c = next();
+        }
+        while (isDigit(c)) {
+            addExponentDigit(d, c);
+            ++i;
+            c = next();
+        }
+    }
+
+    const Converted result = convert(d);
+    if (result.status != Conversion::ok || result.value == 0.0) return 0.0;
+    return result.value;
+}
+
+std::optional<double> strictNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+
+    DecimalText d;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+
+    if (i < n && (text[i] == '+' || text[i] == '-')) d.negative = text[i++] == '-';
+    while (i < n && isDigit(text[i])) d.whole += text[i++];
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) d.fraction += text[i++];
+    }
+    if (d.whole.empty() && d.fraction.empty()) return std::nullopt;
+
+    if (i < n && isExponentMark(text[i])) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) d.exponentNegative = text[i++] == '-';
+        bool anyExponentDigit = false;
+        while (i < n && isDigit(text[i])) {
+            addExponentDigit(d, text[i++]);
+            anyExponentDigit = true;
+        }
+        if (!anyExponentDigit) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+
+    const Converted result = convert(d);
+    switch (result.status) {
+        case Conversion::ok: return result.value;
+        case Conversion::underflow: return d.negative ? -0.0 : 0.0;
+        case Conversion::overflow: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> toInt16(double value) {
+    // Anything outside this window cannot round into the 16-bit range; the
+    // check also keeps the arithmetic below exact.
+    if (!(value > -32770.0 && value < 32770.0)) return std::nullopt;
+    double whole = std::floor(value);
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    if (whole < -32768.0 || whole > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+}
+
+std::string generalForm(double value) {
+    if (!std::isfinite(value)) return notFiniteText(value);
+    if (value == 0.0) return "0";
+
+    const SignificantDigits s = significantDigits(value);
+    std::string digits = s.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int e = s.exponent;
+
+    std::string out = s.negative ? "-" : "";
+    if (e >= 15 || e < -4) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += e < 0 ? "E-" : "E+";
+        const int magnitude = e < 0 ? -e : e;
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (e >= 0) {
+        const auto wholeCount = static_cast<std::size_t>(e) + 1;
+        if (digits.size() <= wholeCount) {
+            out += digits;
+            out.append(wholeCount - digits.size(), '0');
+        } else {
+            out.append(digits, 0, wholeCount);
+            out += '.';
+            out.append(digits, wholeCount);
+        }
+    } else {
+        out += '.';
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string fixedForm(double value, int decimals) {
+    if (!std::isfinite(value)) return notFiniteText(value);
+    if (decimals < 0) decimals = 0;
+    if (decimals > 15) decimals = 15;
+    const auto places = static_cast<std::size_t>(decimals);
+
+    const SignificantDigits s = significantDigits(value);
+    const int pointAt = s.exponent + 1;  // digits of s.digits before the point
+
+    std::string whole;
+    std::string fraction;
+    if (pointAt <= 0) {
+        whole = "0";
+        fraction.assign(static_cast<std::size_t>(-pointAt), '0');
+        fraction += s.digits;
+    } else if (static_cast<std::size_t>(pointAt) >= s.digits.size()) {
+        whole = s.digits;
+        whole.append(static_cast<std::size_t>(pointAt) - s.digits.size(), '0');
+    } else {
+        whole = s.digits.substr(0, static_cast<std::size_t>(pointAt));
+        fraction = s.digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    if (fraction.size() < places + 1) fraction.append(places + 1 - fraction.size(), '0');
+
+    // Halves away from zero on the magnitude: the first dropped digit decides.
+    const bool roundUp = fraction[places] >= '5';
+    std::string kept = whole + fraction.substr(0, places);
+    if (roundUp) {
+        std::size_t k = kept.size();
+        while (k > 0 && kept[k - 1] == '9') kept[--k] = '0';
+        if (k == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[k - 1];
+    }
+
+    std::string wholePart = kept.substr(0, kept.size() - places);
+    const std::string fractionPart = kept.substr(kept.size() - places);
+    const auto firstNonZero = wholePart.find_first_not_of('0');
+    wholePart = firstNonZero == std::string::npos ? "0" : wholePart.substr(firstNonZero);
+
+    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out = (s.negative && !isZero) ? "-" : "";
+    out += wholePart;
+    if (places > 0) {
+        out += '.';
+        out += fractionPart;
+    }
+    return out;
+}
+
+double roundedTo(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const std::string text = fixedForm(value, decimals);
+    double result = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
+    return result;
+}
+
+}  // namespace common

@@ -1,0 +1,64 @@
+#pragma once
+// Everything a sheet needs from outside itself: message boxes, the question
+// and input boxes, the save dialog, files, the clock, and opening or closing
+// windows. The Qt layer implements it; tests use a scripted fake.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/datetime.h"
+
+namespace common {
+
+// Files, by UTF-8 path. Each call opens, writes and closes within itself.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool exists(const std::string& path) = 0;
+    // Adds the bytes after the present content, creating the file.
+    virtual bool append(const std::string& path, std::string_view bytes) = 0;
+    // Writes the bytes to a new file beside `path` and renames it over
+    // `path`; a read-only `path` is left as it is and the call fails. On any
+    // failure the old file stays byte for byte.
+    virtual bool replace(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The local file system.
+class LocalFileSystem final : public FileSystem {
+public:
+    bool exists(const std::string& path) override;
+    bool append(const std::string& path, std::string_view bytes) override;
+    bool replace(const std::string& path, std::string_view bytes) override;
+};
+
+class Services {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Services() = default;
+
+    // Modal box titled with the application's title, one OK button, no icon.
+    virtual void message(const std::string& text) = 0;
+    // Modal question with Yes, No and Cancel, Yes the default. Closing the
+    // box counts as Cancel.
+    virtual Answer askYesNoCancel(const std::string& text) = 0;
+    // Modal input box with a prompt and an empty answer; nullopt on Cancel.
+    virtual std::optional<std::string> inputBox(const std::string& prompt) = 0;
+    // Modal save dialog; the chosen path, or nullopt on Cancel.
+    virtual std::optional<std::string> saveDialog(const std::string& initialName,
+                                                  const std::string& fileType) = 0;
+    virtual FileSystem& files() = 0;
+    virtual DateTime now() = 0;
+
+    // Opens the window of that name, or brings it to the front when it is
+    // open already (its inputs kept).
+    virtual void openWindow(const std::string& name) = 0;
+    // Closes and discards the window of that name, if it is open. A window
+    // may close itself from its own handler; it goes once the handler ends.
+    virtual void closeWindow(const std::string& name) = 0;
+};
+
+// The application's title, used on every message box.
+inline constexpr const char* appTitle = "加固设计程序";
+
+}  // namespace common

@@ -1,0 +1,19 @@
+#include "common/text.h"
+
+namespace common {
+
+std::string joinLines(std::initializer_list<std::string_view> lines) {
+    std::size_t size = 0;
+    for (const auto line : lines) size += line.size() + crlf.size();
+    std::string out;
+    out.reserve(size);
+    bool first = true;
+    for (const auto line : lines) {
+        if (!first) out += crlf;
+        out += line;
+        first = false;
+    }
+    return out;
+}
+
+}  // namespace common

@@ -1,0 +1,14 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Line end of every multi-line text and of the report file.
+inline constexpr std::string_view crlf = "\r\n";
+
+// Joins lines with CR LF between them; no line end after the last one.
+std::string joinLines(std::initializer_list<std::string_view> lines);
+
+}  // namespace common

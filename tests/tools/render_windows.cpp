@@ -1,0 +1,30 @@
+// Renders windows of the program to PNG files, as they show after opening:
+//   render_windows <folder> [window names...]
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "app/qt_services.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    QStringList names;
+    for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
+    if (names.isEmpty()) names = {QStringLiteral("form1"), QStringLiteral("form2"), QStringLiteral("form3")};
+    app::QtServices services;
+    app::registerForms(services);
+    int failures = 0;
+    for (const QString& name : names) {
+        services.openWindow(name.toStdString());
+        app::FormWindow* w = services.window(name.toStdString());
+        if (!w) {
+            ++failures;
+            continue;
+        }
+        QApplication::processEvents();
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    return failures;
+}
