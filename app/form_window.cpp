@@ -296,6 +296,11 @@ void FormWindow::refresh() {
     }
 }
 
+void FormWindow::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!background_.isValid()) return;
     QPainter painter(this);

@@ -21,11 +21,15 @@ public:
     common::FormCore& core() { return *core_; }
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
+    // True once the window has been closed; it is deleted soon after.
+    bool isClosed() const { return closed_; }
+
     // Makes every widget show the core's present state.
     void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<common::FormCore> core_;
     QHash<QString, QWidget*> controls_;
     QSvgRenderer background_;
+    bool closed_ = false;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
 };
 

@@ -18,24 +18,26 @@ QtServices::QtServices() = default;
 QtServices::~QtServices() {
     const auto open = windows_.values();
     windows_.clear();
-    for (const auto& w : open)
-        if (w) delete w.data();
+    for (FormWindow* w : open) delete w;
 }
 
 void QtServices::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
-FormWindow* QtServices::window(const std::string& name) const { return windows_.value(qs(name)).data(); }
+FormWindow* QtServices::window(const std::string& name) const {
+    FormWindow* w = windows_.value(qs(name));
+    return w && !w->isClosed() ? w : nullptr;
+}
 
 QWidget* QtServices::activeParent() const {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    for (const auto& w : windows_)
-        if (w && w->isVisible()) return w.data();
+    for (FormWindow* w : windows_)
+        if (!w->isClosed() && w->isVisible()) return w;
     return nullptr;
 }
 
 void QtServices::refreshAll() {
-    for (const auto& w : windows_)
-        if (w) w->refresh();
+    for (FormWindow* w : windows_)
+        if (!w->isClosed()) w->refresh();
 }
 
 void QtServices::message(const std::string& text) {
@@ -112,7 +114,7 @@ void QtServices::openWindow(const std::string& name) {
     windows_.insert(qs(name), w);
     QObject::connect(w, &QObject::destroyed, w, [this, key = qs(name), w] {
         auto it = windows_.find(key);
-        if (it != windows_.end() && (it->isNull() || it->data() == w)) windows_.erase(it);
+        if (it != windows_.end() && it.value() == w) windows_.erase(it);
     });
     raw->load();
     w->refresh();

@@ -39,7 +39,7 @@ private:
     void refreshAll();
 
     std::map<std::string, Factory> factories_;
-    QHash<QString, QPointer<FormWindow>> windows_;
+    QHash<QString, FormWindow*> windows_;
     common::LocalFileSystem files_;
 };
 

@@ -1,0 +1,155 @@
+// The real windows under the offscreen platform: pages of the menu, clicks
+// where the controls are drawn, the one-instance rule and the lifecycle.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "app/qt_services.h"
+
+namespace {
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A left click at the centre of where `name` is drawn, delivered to
+// whichever widget lies on top there.
+void clickWhereDrawn(app::FormWindow* window, const char* name) {
+    QWidget* control = window->control(name);
+    ASSERT_NE(control, nullptr) << name;
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QWidget* target = window->childAt(centre);
+    ASSERT_NE(target, nullptr) << name;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, centre));
+}
+
+QStringList visibleControls(app::FormWindow* window, const QStringList& names) {
+    QStringList shown;
+    for (const QString& n : names)
+        if (window->control(n)->isVisibleTo(window)) shown << n;
+    return shown;
+}
+
+class Windows : public ::testing::Test {
+protected:
+    app::QtServices services;
+    void SetUp() override { app::registerForms(services); }
+    app::FormWindow* open(const char* name) {
+        services.openWindow(name);
+        settle();
+        return services.window(name);
+    }
+};
+
+TEST_F(Windows, MenuPagesByMouse) {
+    app::FormWindow* menu = open("form1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "form1");
+    EXPECT_EQ(menu->windowTitle(), "桐岚工作室");
+    EXPECT_EQ(menu->size(), QSize(607, 619));
+    const QStringList all = {"Label2_0", "Label2_1", "Command1", "Command2", "Command3",
+                             "Command4", "Command5", "Command6", "Label3"};
+    const QStringList startPage = {"Label2_0", "Command4", "Command5", "Label3"};
+    EXPECT_EQ(visibleControls(menu, all), startPage);
+    clickWhereDrawn(menu, "Command4");
+    EXPECT_EQ(visibleControls(menu, all), (QStringList{"Label2_1", "Command1", "Command2", "Command6", "Label3"}));
+    clickWhereDrawn(menu, "Command6");
+    EXPECT_EQ(visibleControls(menu, all), startPage);
+    EXPECT_EQ(qobject_cast<QPushButton*>(menu->control("Command5"))->text(), "植   筋");
+}
+
+TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
+    for (const char* name : {"form1", "form2", "form3"}) {
+        app::FormWindow* window = open(name);
+        ASSERT_NE(window, nullptr) << name;
+        for (const ui::Control& c : window->core().form().controls) {
+            QWidget* w = window->control(QString::fromStdString(c.name()));
+            if (!w->isVisibleTo(window) || c.kind == ui::Kind::Frame || c.kind == ui::Kind::Picture) continue;
+            if (c.name() == "Option5_0") continue;  // lies under "一层" by design
+            const QPoint centre = w->mapTo(window, w->rect().center());
+            QWidget* top = window->childAt(centre);
+            EXPECT_TRUE(top == w || w->isAncestorOf(top)) << name << ' ' << c.name();
+        }
+    }
+}
+
+TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
+    app::FormWindow* menu = open("form1");
+    clickWhereDrawn(menu, "Command4");
+    clickWhereDrawn(menu, "Command1");
+    settle();
+    EXPECT_EQ(services.window("form1"), nullptr);
+    app::FormWindow* sheet = services.window("form3");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "受弯加固计算");
+    auto box = [&](const char* n) { return qobject_cast<QLineEdit*>(sheet->control(n)); };
+    EXPECT_EQ(box("Text1")->text(), "250");
+    EXPECT_EQ(box("Text7")->text(), "150");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(sheet->control("Option1_9"))->isChecked());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
+    EXPECT_FALSE(qobject_cast<QLabel*>(sheet->control("Label28"))->text().isEmpty());
+
+    // Typing and an option click reach the core.
+    box("Text1")->selectAll();
+    QTest::keyClicks(box("Text1"), "300mm");
+    clickWhereDrawn(sheet, "Option5_3");
+    auto& core = static_cast<common::FormCore&>(sheet->core());
+    EXPECT_EQ(core.text("Text1"), "300mm");
+    EXPECT_TRUE(core.checked("Option5_3"));
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
+
+    // Opening it again only brings it to the front, inputs kept.
+    services.openWindow("form3");
+    settle();
+    EXPECT_EQ(services.window("form3"), sheet);
+    EXPECT_EQ(box("Text1")->text(), "300mm");
+
+    // Closed and opened again, it starts from its defaults.
+    sheet->close();
+    settle();
+    EXPECT_EQ(services.window("form3"), nullptr);
+    sheet = open("form3");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(sheet->control("Text1"))->text(), "250");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
+}
+
+TEST_F(Windows, BannerOpensAboutAndClosingItEndsTheProgram) {
+    app::FormWindow* menu = open("form1");
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    clickWhereDrawn(menu, "Label3");
+    settle();
+    EXPECT_EQ(services.window("form1"), nullptr);
+    app::FormWindow* about = services.window("form2");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "主信息");
+    EXPECT_EQ(qobject_cast<QLabel*>(about->control("Label1"))->text(),
+              "作者:桐岚特种结构工作室\n QQ:未公开 tel:未公开\n地址：未公开");
+    // The event loop ends when the user closes the last window.
+    bool timedOut = false;
+    QTimer::singleShot(0, about, [about] { about->close(); });
+    QTimer::singleShot(5000, qApp, [&timedOut] {
+        timedOut = true;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(lastClosed.count(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
