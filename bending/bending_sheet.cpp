@@ -2,6 +2,7 @@
 
 #include "common/numeric.h"
 #include "materials/materials.h"
+#include "report/report_writer.h"
 
 namespace bending {
 
@@ -64,7 +65,19 @@ BendingSheet::BendingSheet(common::Services& services) : FormCore(services, bend
             barRowsText = "双排及以上";
         }
     });
+    onClick("Command1", [this] { calculate(); });
+    onClick("Command2", [this] { writeReport(); });
     onClick("Command3", [this] { this->services().openWindow("Form8"); });
+}
+
+std::array<std::string, 8> BendingSheet::sections() const {
+    return {basicDataText, materialText,  momentText,     capacityText,
+            compressionZoneText, lagStrainText, sheetWidthText, resultText};
+}
+
+void BendingSheet::writeReport() {
+    reportText = report::assemble(report::bendingStyle(), sections(), text("Label28"));
+    report::writeReport(services(), report::bendingStyle(), reportText);
 }
 
 void BendingSheet::formLoad() {

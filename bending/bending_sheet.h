@@ -2,6 +2,7 @@
 // The bending sheet (form3): a rectangular beam strengthened in bending by a
 // carbon-fibre sheet bonded to its tension face. This holds the sheet's
 // fields and the handlers of its inputs.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,8 +34,25 @@ public:
     std::int16_t barRows = 0;
     std::string barRowsText;
 
+    // Report sections, in report order. Each is replaced as a whole when a
+    // calculation reaches the step that builds it.
+    std::string basicDataText;
+    std::string materialText;
+    std::string momentText;
+    std::string capacityText;
+    std::string compressionZoneText;
+    std::string lagStrainText;
+    std::string sheetWidthText;
+    std::string resultText;
+    std::array<std::string, 8> sections() const;
+
+    // The report as last assembled by the report button.
+    std::string reportText;
+
 private:
     void formLoad() override;
+    void calculate();    // Command1_Click
+    void writeReport();  // Command2_Click
 };
 
 }  // namespace bending

@@ -1,0 +1,43 @@
+#pragma once
+// The calculation report of a beam sheet: its text, laid out from the
+// sheet's eight sections, and the press of the report button that writes it
+// as a GBK file under a name chosen in a save dialog.
+#include <array>
+#include <string>
+
+#include "common/services.h"
+
+namespace report {
+
+// What differs between the sheets.
+struct ReportStyle {
+    std::string titleLine;      // without its line end
+    bool emptyLineAfterTitle;   // one empty line between title and body
+    int emptyLinesAfterBody;    // empty lines before the time line
+    std::string timePrefix;     // followed by the date label's caption
+    std::string firstName;      // initial name of the first save dialog
+    std::string secondName;     // initial name of the dialog after No
+    std::string fileType;       // file-type text of both dialogs
+};
+
+const ReportStyle& bendingStyle();
+const ReportStyle& shearStyle();
+
+inline constexpr const char* banner =
+    "**********************桐岚特种结构工作室荣誉出品************************";
+
+// The assembled report: title, sections (each followed by CR LF), empty
+// lines, the time line and the banner, with no line end after the banner.
+std::string assemble(const ReportStyle& style, const std::array<std::string, 8>& sections,
+                     const std::string& timeCaption);
+
+// One press of the report button. Cancel at any dialog or at the overwrite
+// question ends it quietly; a report that cannot be written is reported in
+// a message box with its path. An existing file is only ever replaced whole.
+void writeReport(common::Services& services, const ReportStyle& style, const std::string& reportText);
+
+// The path a save dialog's choice is written to: ".doc" appended unless the
+// name already ends in it (any case).
+std::string targetPath(const std::string& chosen);
+
+}  // namespace report

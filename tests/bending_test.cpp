@@ -1,0 +1,266 @@
+// The bending calculation and its report sections, through the sheet's
+// handlers with scripted services.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bending/bending_sheet.h"
+#include "fake_services.h"
+
+namespace {
+
+using testing_support::FakeServices;
+
+const std::string crlf = "\r\n";
+const char* const resultFields[] = {"Label13", "Label15", "Label17", "Label19", "Label24", "Label26"};
+
+class Bending : public ::testing::Test {
+protected:
+    FakeServices services;
+    bending::BendingSheet sheet{services};
+    void SetUp() override { sheet.load(); }
+
+    void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
+    void calculate() { sheet.userClicked("Command1"); }
+    std::vector<std::string> results() const {
+        std::vector<std::string> r;
+        for (const char* f : resultFields) r.push_back(sheet.text(f));
+        return r;
+    }
+    // The beam of the worked examples with As 400, As' 0, Mok 50.
+    void smallBeam(const char* moment) {
+        type("Text3", "400");
+        type("Text4", "0");
+        type("Text7", "50");
+        type("Text5", moment);
+    }
+};
+
+TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(results(), (std::vector<std::string>{"高强度I级,面积质量<=300且不得采取预浸法生产的材料", "0.111mm",
+                                                   "1层", "宜选用A级胶", "646.3mm", "205.9mm"}));
+
+    EXPECT_EQ(sheet.basicDataText, "基本资料：" + crlf + "计算参数:梁截面250x500");
+    EXPECT_EQ(sheet.materialText, "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "混凝土保护层厚度:25mm  钢筋排数:单排");
+    EXPECT_EQ(sheet.momentText, "加固前弯矩值:150KN.M   加固后弯矩值:220KN.M" + crlf +
+                                    "受拉钢筋面积:1257mm\uE010受压钢筋面积:509mm\uE010" + crlf);
+    EXPECT_EQ(sheet.capacityText,
+              "计算过程:" + crlf + "原梁截面极限弯矩Mu:先求原梁受压区高度x'" + crlf +
+                  "x'= fy* (As - As') / (fc * b)=75.32mm" + crlf +
+                  "当x'≤2a时，x'取2a，当x'>ζbho(ζb界限受压区高度)时，x'取ζbho" + crlf +
+                  "当x'=2a时，Mu= fy * As * (h - 2 * a)" + crlf +
+                  "当x'>ζbho时，Mu = fc * b * x' * (h - x' / 2) + fy * As' * (h - a)" + crlf +
+                  "当2a<x'≤ζbho时，Mu=fc * b * x' * (h - x' / 2) + fy'* As' * (h - a) - fy'* As * a" + crlf +
+                  "综合以上三个公式选择判断后计算：Mu=200.22KN.M" + crlf + crlf +
+                  "若M>1.4Mu时则无法加固,M<Mu则无需加固。其余情况按加固处理如下:");
+    EXPECT_EQ(sheet.compressionZoneText,
+              "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)" + crlf +
+                  "故做如下判断:相对受压区高度x" + crlf + "当x≤2a时,x取2a" + crlf + "当2a<x'≤0.75ζbho时" + crlf +
+                  "x=(fc * b * h - Sqr((fc * b * h) * (fc * b * h) + 2 * fc * b * (fy * As' * (h - a) - fy * As * a "
+                  "- M ))) / (fc * b)" +
+                  crlf + "其中M为加固后的弯矩值" + crlf + "代入数据计算x=88.55mm." + crlf);
+    EXPECT_EQ(sheet.lagStrainText,
+              "考虑二次受力情况影响,纤维复合材的滞后应变εfo" + crlf +
+                  "εfo=αf*Mok/(Es*As*ho),其中Mok为加固前的弯矩αf值可依据表9.2.8查得采取线性插值法取准确数据" +
+                  crlf + "求得:εfo=1.29*150/(2000000*1257*475)=0.00162" + crlf);
+    EXPECT_EQ(sheet.sheetWidthText,
+              "经过计算：x>2a，碳纤维布宽度=(fc * b * X + fy * As' - fy * As) / (wf * ff) / km / (nf * tf) " + crlf +
+                  "其中εf为拉应变设计值，ef为碳纤维布的弹性模量设计值" + crlf +
+                  "nf为层数,tf为单层厚度  nf=1层  tf=0.111mm" + crlf +
+                  "wf为考虑纤维复合材实际强度达不到设计值而引入的强度利用系数" + crlf +
+                  "ff为纤维复合材的抗拉强度设计值" + crlf + "km为纤维复合材厚度折减系数" + crlf +
+                  "经过判断计算，碳纤维布的宽度=205.87mm" + crlf + "粘贴长度计算：lc=ff*Af/ffy*bf+200=646.33mm" +
+                  crlf + "Af为实际粘贴复合材的面积" + crlf + "ffy为纤维与混凝土之间的粘结强度设计值" + crlf +
+                  "bf为纤维复合材的总宽度" + crlf);
+    EXPECT_EQ(sheet.resultText, "计算结果如下：" + crlf +
+                                    "碳纤维布强度级别:高强度I级,面积质量<=300且不得采取预浸法生产的材料" + crlf +
+                                    "碳纤维布层数:1层" + crlf + "碳纤维布厚度:0.111mm" + crlf +
+                                    "碳纤维布宽度:205.9mm" + crlf + "粘贴延伸长度:646.3mm");
+}
+
+TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
+    smallBeam("80");
+    calculate();
+    EXPECT_EQ(sheet.text("Label26"), "125.3mm");
+    EXPECT_NE(sheet.capacityText.find("=50mm" + crlf), std::string::npos);
+    EXPECT_NE(sheet.capacityText.find("Mu=64.80KN.M"), std::string::npos);
+    EXPECT_NE(sheet.compressionZoneText.find("代入数据计算x=50.00mm."), std::string::npos);
+    EXPECT_EQ(sheet.sheetWidthText.substr(0, sheet.sheetWidthText.find(crlf)),
+              "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf)");
+    EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=125.34mm"), std::string::npos);
+}
+
+TEST_F(Bending, OutcomesWrittenAsResultsNotMessages) {
+    const std::string tooLarge = "弯矩过大，无法加固";
+    const std::string notNeeded = "原梁满足，无需加固";
+    smallBeam("100");
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(results(), (std::vector<std::string>{tooLarge, tooLarge, tooLarge, "宜选用A级胶", tooLarge, tooLarge}));
+    EXPECT_EQ(sheet.sheetWidthText, "");
+
+    smallBeam("60");
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(results(), (std::vector<std::string>{notNeeded, "0mm", "0层", "宜选用A级胶", notNeeded, notNeeded}));
+    EXPECT_EQ(sheet.resultText, "计算结果如下：" + crlf + "碳纤维布强度级别:" + notNeeded + crlf + "碳纤维布层数:0层" +
+                                    crlf + "碳纤维布厚度:0mm" + crlf + "碳纤维布宽度:" + notNeeded + crlf +
+                                    "粘贴延伸长度:" + notNeeded);
+    // The width section of an earlier calculation never lingers.
+    EXPECT_EQ(sheet.sheetWidthText, "");
+}
+
+TEST_F(Bending, MomentsAtMuAndAtOnePointFourMuStrengthen) {
+    // With As 201 (and As' 0) Mu = 360 * 201 * 450 N·mm = 32.562 kN·m, and
+    // 1.4 Mu is 45.5868 in binary arithmetic too.
+    for (const char* moment : {"32.562", "45.5868"}) {
+        smallBeam(moment);
+        type("Text3", "201");
+        type("Text7", "1");
+        calculate();
+        EXPECT_TRUE(services.messages.empty()) << moment;
+        EXPECT_NE(sheet.sheetWidthText, "") << moment;
+        EXPECT_EQ(sheet.text("Label17"), "1层") << moment;
+    }
+}
+
+TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
+    // A first calculation fills every field and section.
+    calculate();
+    struct Case {
+        const char* moment;
+        const char* message;
+    };
+    for (const Case& c : {Case{"600", "数据异常，请核实后输入"}, Case{"300", "超出界限受压区高度，不能加固"}}) {
+        if (std::string(c.moment) == "300") smallBeam("300");
+        else type("Text5", c.moment);
+        services.messages.clear();
+        calculate();
+        EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(services.closed.empty()) << "the sheet stays open";
+        EXPECT_EQ(sheet.text("Label5"), "碳 纤 维 抗 弯 加 固 ");
+        EXPECT_EQ(sheet.text("Label15"), "0.111mm");
+        EXPECT_EQ(sheet.text("Label19"), "宜选用A级胶");
+        EXPECT_EQ(sheet.text("Label24"), "");
+        EXPECT_EQ(sheet.text("Label26"), "");
+        EXPECT_NE(sheet.momentText, "");
+        for (const std::string* s : {&sheet.capacityText, &sheet.compressionZoneText, &sheet.lagStrainText,
+                                     &sheet.sheetWidthText, &sheet.resultText})
+            EXPECT_EQ(*s, "") << c.moment;
+        EXPECT_EQ(sheet.text("Text5"), c.moment);
+    }
+}
+
+TEST_F(Bending, InputChecksInOrder) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Text1", "0", "数据异常请重新输入梁宽"},
+        {"Text1", "abc", "数据异常请重新输入梁宽"},
+        {"Text2", "-1", "数据异常请重新输入梁高"},
+        {"Text3", "", "数据异常请重新输入受拉钢筋面积"},
+        {"Text4", "-0.1", "数据异常请重新输入受压钢筋面积"},
+        {"Text5", "-220", "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
+        {"Text6", "0", "数据异常请重新输入保护层厚度"},
+        {"Text6", "500", "数据异常请重新输入保护层厚度"},  // cover equal to the height
+        {"Text7", "-1", "数据异常请重新输入加固前的弯矩,均按正弯矩输入"},
+        {"Text7", "220", "输错了！加固后弯矩比加固前小"},   // equal moments
+        {"Text5", "100", "输错了！加固后弯矩比加固前小"},
+    };
+    for (const Case& c : cases) {
+        FakeServices fresh;
+        bending::BendingSheet s(fresh);
+        s.load();
+        s.userTextEdited(c.box, c.text);
+        s.userClicked("Command1");
+        EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
+        EXPECT_EQ(s.text("Label13"), "") << "nothing is written after a failed check";
+        EXPECT_EQ(s.basicDataText, "");
+    }
+    // Zero compression bars and a zero moment before are accepted.
+    type("Text4", "0");
+    type("Text7", "0");
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(Bending, LagCoefficientAtTheTableEnds) {
+    // A small moment keeps x at 2a = 50, so rho = As / (1000 * 50) exactly.
+    struct Case {
+        const char* As;
+        bool twoRows;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"350", false, "求得:εfo=0.70*1/(2000000*350*475)="},   // rho 0.007
+        {"350", true, "求得:εfo=0.75*1/(2000000*350*475)="},
+        {"500", false, "求得:εfo=0.90*1/(2000000*500*475)="},   // rho 0.01
+        {"1000", true, "求得:εfo=1.25*1/(2000000*1000*475)="},  // rho 0.02
+        {"2500", false, "求得:εfo=1.28*1/(2000000*2500*475)="}, // rho 0.05, between 0.04 and 0.06
+        {"3000", false, "求得:εfo=1.30*1/(2000000*3000*475)="}, // rho 0.06
+        {"3000", true, "求得:εfo=1.40*1/(2000000*3000*475)="},
+        {"4000", true, "求得:εfo=1.40*1/(2000000*4000*475)="},
+    };
+    for (const Case& c : cases) {
+        FakeServices fresh;
+        bending::BendingSheet s(fresh);
+        s.load();
+        s.userTextEdited("Text1", "1000");
+        s.userTextEdited("Text3", c.As);
+        s.userTextEdited("Text4", "0");
+        s.userTextEdited("Text7", "1");
+        s.userTextEdited("Text5", "2");
+        if (c.twoRows) s.userClicked("Option6_1");
+        s.userClicked("Command1");
+        EXPECT_NE(s.compressionZoneText.find("x=50.00mm."), std::string::npos) << c.As;
+        EXPECT_NE(s.lagStrainText.find(c.line), std::string::npos) << c.As << " " << s.lagStrainText;
+    }
+}
+
+TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
+    // Values beyond the range of the arithmetic end in a message; no field
+    // or section shows inf, nan or a negative width.
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> inputs;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{{"Text1", "1e300"}, {"Text2", "1e300"}}, true},
+        {{{"Text2", "1e200"}, {"Text3", "1e200"}, {"Text5", "1e250"}}, true},
+        {{{"Text1", "1e-300"}}, true},
+        {{{"Text5", "1e300"}}, true},
+        {{{"Text3", "1e-300"}, {"Text4", "0"}, {"Text7", "0"}}, false},
+    };
+    for (const Case& c : cases) {
+        FakeServices fresh;
+        bending::BendingSheet s(fresh);
+        s.load();
+        std::string what;
+        for (const auto& [box, text] : c.inputs) {
+            s.userTextEdited(box, text);
+            what += std::string(box) + "=" + text + " ";
+        }
+        s.userClicked("Command1");
+        EXPECT_EQ(fresh.messages.size(), c.refused ? 1u : 0u) << what;
+        if (c.refused) {
+            EXPECT_EQ(fresh.messages.back(), "数据异常，请核实后输入") << what;
+            EXPECT_EQ(s.text("Label26"), "") << what;
+            EXPECT_EQ(s.text("Label24"), "") << what;
+            EXPECT_EQ(s.resultText, "") << what;
+        }
+        for (const std::string& section : s.sections()) {
+            EXPECT_EQ(section.find("inf"), std::string::npos) << what;
+            EXPECT_EQ(section.find("nan"), std::string::npos) << what;
+        }
+        for (const char* f : resultFields) EXPECT_EQ(s.text(f).find('-'), std::string::npos) << what << f;
+    }
+}
+
+}  // namespace
