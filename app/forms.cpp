@@ -2,6 +2,7 @@
 #include "app/menu.h"
 #include "app/qt_services.h"
 #include "bending/bending_sheet.h"
+#include "rebar_area/rebar_area.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void registerForms(QtServices& services) {
     services.registerForm("form1", [](common::Services& s) { return std::make_unique<Menu>(s); });
     services.registerForm("form2", [](common::Services& s) { return std::make_unique<About>(s); });
     services.registerForm("form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); });
+    services.registerForm("Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
 }
 
 }  // namespace app

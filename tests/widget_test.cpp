@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -67,7 +68,7 @@ TEST_F(Windows, MenuPagesByMouse) {
 }
 
 TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
-    for (const char* name : {"form1", "form2", "form3"}) {
+    for (const char* name : {"form1", "form2", "form3", "Form8"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         for (const ui::Control& c : window->core().form().controls) {
@@ -143,6 +144,57 @@ TEST_F(Windows, BannerOpensAboutAndClosingItEndsTheProgram) {
     QApplication::exec();
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(lastClosed.count(), 1);
+}
+
+// Answers the next modal box with OK and reports its title and text.
+struct ModalWatcher {
+    QString title, text;
+    void arm() {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+
+TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
+    app::FormWindow* sheet = open("form3");
+    ASSERT_NE(sheet, nullptr);
+    auto label = [&](const char* n) { return qobject_cast<QLabel*>(sheet->control(n))->text(); };
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_EQ(label("Label26"), "205.9mm");
+    EXPECT_EQ(label("Label24"), "646.3mm");
+    EXPECT_EQ(label("Label17"), "1层");
+
+    auto* width = qobject_cast<QLineEdit*>(sheet->control("Text1"));
+    width->selectAll();
+    QTest::keyClicks(width, "0");
+    ModalWatcher watcher;
+    watcher.arm();
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_EQ(watcher.title, "加固设计程序");
+    EXPECT_EQ(watcher.text, "数据异常请重新输入梁宽");
+    EXPECT_EQ(label("Label26"), "205.9mm");  // a refused calculation changes nothing
+}
+
+TEST_F(Windows, RebarAreaCalculatorOpensOnceBesideTheSheet) {
+    app::FormWindow* sheet = open("form3");
+    clickWhereDrawn(sheet, "Command3");
+    settle();
+    app::FormWindow* calculator = services.window("Form8");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(calculator->windowTitle(), "钢筋面积计算器");
+    clickWhereDrawn(calculator, "Command1");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(calculator->control("Text5"))->text(), "508.92");
+    clickWhereDrawn(sheet, "Command3");
+    settle();
+    EXPECT_EQ(services.window("Form8"), calculator);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(calculator->control("Text5"))->text(), "508.92");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(sheet->control("Text1"))->text(), "250");
+    EXPECT_TRUE(services.window("form3")->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Renders windows of the program to PNG files, as they show after opening:
-//   render_windows <folder> [window names...]
+//   render_windows <folder> [window[:control...]...]
+// "form3:Command1" clicks Command1 of form3 before the picture is taken.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -16,15 +17,21 @@ int main(int argc, char** argv) {
     app::QtServices services;
     app::registerForms(services);
     int failures = 0;
-    for (const QString& name : names) {
+    for (const QString& entry : names) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        const QString name = parts.first();
         services.openWindow(name.toStdString());
         app::FormWindow* w = services.window(name.toStdString());
         if (!w) {
             ++failures;
             continue;
         }
+        for (const QString& control : parts.mid(1)) w->core().userClicked(control.toStdString());
+        w->refresh();
         QApplication::processEvents();
-        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        QString file = entry;
+        file.replace(QLatin1Char(':'), QLatin1Char('_'));
+        w->grab().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
     }
     return failures;
 }

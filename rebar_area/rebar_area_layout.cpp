@@ -1,0 +1,77 @@
+// Layout of the rebar area calculator window.
+#include "rebar_area/rebar_area.h"
+
+namespace rebar_area {
+
+using ui::Control;
+using ui::Kind;
+
+namespace {
+
+constexpr ui::Rgb darkBlue = 0x000080;
+constexpr ui::Rgb darkPurple = 0x800080;
+constexpr ui::Rgb darkRed = 0x800000;
+
+Control label(const char* name, const char* caption, ui::Rgb colour, int l, int t, int w, int h) {
+    Control c;
+    c.array = name;
+    c.kind = Kind::Label;
+    c.caption = caption;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    c.font = {"宋体", 14.25, false};
+    c.fore = colour;
+    return c;
+}
+
+Control box(const char* name, int l, int t, int w, int h) {
+    Control c;
+    c.array = name;
+    c.kind = Kind::TextBox;
+    c.left = l, c.top = t, c.width = w, c.height = h;
+    return c;
+}
+
+}  // namespace
+
+const ui::Form& rebarAreaForm() {
+    static const ui::Form form = [] {
+        ui::Form f;
+        f.name = "Form8";
+        f.caption = "钢筋面积计算器";
+        f.width = 5340;
+        f.height = 4995;
+        f.background = "form8_background";
+        f.icon = "app_icon";
+        f.font = {"宋体", 9, false};
+        auto& c = f.controls;
+        c.push_back(label("Label5", "第一排钢筋", darkBlue, 840, 240, 2175, 375));
+        c.push_back(label("Label1", "钢筋直径", darkPurple, 120, 840, 1815, 375));
+        c.push_back(box("Text1", 1440, 840, 975, 375));
+        c.push_back(label("Label2", "钢筋根数", darkPurple, 120, 1440, 1815, 375));
+        c.push_back(box("Text2", 1440, 1440, 975, 375));
+        c.push_back(label("Label6", "第二排钢筋", darkRed, 3240, 240, 2175, 375));
+        c.push_back(label("Label7", "钢筋直径", darkRed, 2640, 840, 1815, 375));
+        c.push_back(box("Text3", 3960, 840, 975, 375));
+        c.push_back(label("Label8", "钢筋根数", darkRed, 2640, 1440, 1215, 375));
+        c.push_back(box("Text4", 3960, 1440, 975, 375));
+        c.push_back(label("Label4", "第三排钢筋", darkBlue, 960, 2160, 2175, 375));
+        c.push_back(label("Label9", "钢筋直径", darkPurple, 120, 2640, 1215, 375));
+        c.push_back(box("Text6", 1440, 2640, 975, 375));
+        c.push_back(label("Label10", "钢筋根数", darkPurple, 120, 3240, 1215, 375));
+        c.push_back(box("Text7", 1440, 3240, 975, 375));
+        c.push_back(label("Label3", "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
+        c.push_back(box("Text5", 1920, 4200, 975, 375));
+        Control button;
+        button.array = "Command1";
+        button.kind = Kind::Button;
+        button.caption = "计  算";
+        button.left = 3360, button.top = 4080, button.width = 1215, button.height = 500;
+        button.font = {"宋体", 12, false};
+        c.push_back(button);
+        f.tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Command1", "Text5"};
+        return f;
+    }();
+    return form;
+}
+
+}  // namespace rebar_area
