@@ -11,60 +11,37 @@ namespace {
 constexpr ui::Rgb yellow = 0xFFFF00;
 constexpr ui::Rgb groupFace = 0xDCE4EE;
 
-Control make(Kind kind, const char* name, const char* caption, int l, int t, int w, int hgt) {
-    Control c;
-    c.array = name;
-    c.kind = kind;
-    c.caption = caption;
-    c.left = l, c.top = t, c.width = w, c.height = hgt;
-    return c;
-}
+using ui::make;
 
 // A yellow input caption on the window's background.
 Control caption(const char* name, const char* text, int l, int t, int w, int hgt,
                 ui::Font font = {"新宋体", 12, false}) {
-    Control c = make(Kind::Label, name, text, l, t, w, hgt);
-    c.font = font;
-    c.fore = yellow;
-    return c;
+    return make(Kind::Label, name, text, l, t, w, hgt).withFont(font).colours(yellow);
 }
 
 Control box(const char* name, int l, int t, int w, int hgt) { return make(Kind::TextBox, name, "", l, t, w, hgt); }
 
 Control frame(const char* name, int l, int t, int w, int hgt) {
-    Control c = make(Kind::Frame, name, "", l, t, w, hgt);
-    c.back = groupFace;
-    return c;
+    return make(Kind::Frame, name, "", l, t, w, hgt).colours(std::nullopt, groupFace);
 }
 
 Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int hgt) {
-    Control c = make(Kind::Option, array, text, l, t, w, hgt);
-    c.index = index;
-    c.parent = parent;
-    c.back = groupFace;
-    c.fore = 0x000000;
-    return c;
+    return make(Kind::Option, array, text, l, t, w, hgt).member(index).in(parent).colours(0x000000, groupFace);
 }
 
 // Light-blue output caption over a yellow result field.
 Control outputCaption(const char* name, const char* text, int l, int t, int w, int hgt) {
-    Control c = caption(name, text, l, t, w, hgt);
-    c.fore = 0xC0C0FF;
-    return c;
+    return caption(name, text, l, t, w, hgt).colours(0xC0C0FF);
 }
 
 Control result(const char* name, int l, int t, int w, int hgt) {
-    Control c = make(Kind::Label, name, "", l, t, w, hgt);
-    c.back = yellow;
-    c.fore = 0x000000;
+    Control c = make(Kind::Label, name, "", l, t, w, hgt).colours(0x000000, yellow);
     c.border = true;
     return c;
 }
 
 Control button(const char* name, const char* text, int l, int t, int w, int hgt, ui::Font font) {
-    Control c = make(Kind::Button, name, text, l, t, w, hgt);
-    c.font = font;
-    return c;
+    return make(Kind::Button, name, text, l, t, w, hgt).withFont(font);
 }
 
 }  // namespace

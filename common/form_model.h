@@ -50,7 +50,31 @@ struct Control {
     std::string name() const {
         return index < 0 ? array : array + "_" + std::to_string(index);
     }
+
+    // Chainable settings for the layout tables.
+    Control& withFont(Font f) { font = std::move(f); return *this; }
+    Control& colours(std::optional<Rgb> text, std::optional<Rgb> face = std::nullopt) {
+        fore = text;
+        back = face;
+        return *this;
+    }
+    Control& in(std::string frame) { parent = std::move(frame); return *this; }
+    Control& member(int i) { index = i; return *this; }
+    Control& hidden() { visible = false; return *this; }
 };
+
+// A control of the layout tables: kind, name, caption and place in twips.
+inline Control make(Kind kind, std::string array, std::string caption, int left, int top, int width, int height) {
+    Control c;
+    c.kind = kind;
+    c.array = std::move(array);
+    c.caption = std::move(caption);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
 
 struct Form {
     std::string name;     // window name, also the Qt objectName

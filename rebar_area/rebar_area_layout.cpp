@@ -13,23 +13,10 @@ constexpr ui::Rgb darkPurple = 0x800080;
 constexpr ui::Rgb darkRed = 0x800000;
 
 Control label(const char* name, const char* caption, ui::Rgb colour, int l, int t, int w, int h) {
-    Control c;
-    c.array = name;
-    c.kind = Kind::Label;
-    c.caption = caption;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    c.font = {"宋体", 14.25, false};
-    c.fore = colour;
-    return c;
+    return ui::make(Kind::Label, name, caption, l, t, w, h).withFont({"宋体", 14.25, false}).colours(colour);
 }
 
-Control box(const char* name, int l, int t, int w, int h) {
-    Control c;
-    c.array = name;
-    c.kind = Kind::TextBox;
-    c.left = l, c.top = t, c.width = w, c.height = h;
-    return c;
-}
+Control box(const char* name, int l, int t, int w, int h) { return ui::make(Kind::TextBox, name, "", l, t, w, h); }
 
 }  // namespace
 
@@ -61,13 +48,7 @@ const ui::Form& rebarAreaForm() {
         c.push_back(box("Text7", 1440, 3240, 975, 375));
         c.push_back(label("Label3", "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
         c.push_back(box("Text5", 1920, 4200, 975, 375));
-        Control button;
-        button.array = "Command1";
-        button.kind = Kind::Button;
-        button.caption = "计  算";
-        button.left = 3360, button.top = 4080, button.width = 1215, button.height = 500;
-        button.font = {"宋体", 12, false};
-        c.push_back(button);
+        c.push_back(ui::make(Kind::Button, "Command1", "计  算", 3360, 4080, 1215, 500).withFont({"宋体", 12, false}));
         f.tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Command1", "Text5"};
         return f;
     }();
