@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextLayout>
+#include <QTimer>
+#include <QGuiApplication>
 #include <cmath>
 #include <functional>
 
@@ -178,13 +180,24 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             forward([&] { core_->userTextEdited(name, text.toStdString()); });
         });
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, name] { forward([&] { core_->userEditFinished(name); }); });
+        // A box that opens a message when its edit ends must not do so inside
+        // the mouse press that moved the focus away: the box would swallow
+        // the click. The end of the edit is reported once the buttons are up
+        // (a button's own handler checks a pending edit first).
+        connect(edit, &QLineEdit::editingFinished, this, [this, name] { finishEditLater(name); });
         return edit;
     }
     case ui::Kind::Button: {
         auto* button = new QPushButton(parent);
-        if (c.graphical && c.back) button->setStyleSheet(buttonStyle(c));
+        if (!c.picture.empty()) {
+            // A decorative face under the caption.
+            button->setStyleSheet(QStringLiteral("QPushButton { border-image: url(%1) 0 0 0 0 stretch stretch; "
+                                                 "border: 1px solid #303030; color: %2; }"
+                                                 "QPushButton:pressed { border: 2px inset #202020; }")
+                                      .arg(assetPath(c.picture), css(c.fore.value_or(0x000000))));
+        } else if (c.graphical && c.back) {
+            button->setStyleSheet(buttonStyle(c));
+        }
         connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
         return button;
     }
@@ -255,6 +268,16 @@ void FormWindow::applyTabOrder() {
         }
     }
     for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormWindow::finishEditLater(const std::string& name) {
+    QTimer::singleShot(0, this, [this, name] {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            finishEditLater(name);
+            return;
+        }
+        forward([&] { core_->userEditFinished(name); });
+    });
 }
 
 template <class F> void FormWindow::forward(F&& event) {

@@ -35,6 +35,7 @@ private:
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
     void applyTabOrder();
+    void finishEditLater(const std::string& name);
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);
 

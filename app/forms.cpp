@@ -3,6 +3,7 @@
 #include "app/qt_services.h"
 #include "bending/bending_sheet.h"
 #include "rebar_area/rebar_area.h"
+#include "shear/shear_sheet.h"
 
 namespace app {
 
@@ -10,6 +11,9 @@ void registerForms(QtServices& services) {
     services.registerForm("form1", [](common::Services& s) { return std::make_unique<Menu>(s); });
     services.registerForm("form2", [](common::Services& s) { return std::make_unique<About>(s); });
     services.registerForm("form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); });
+    services.registerForm("Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); });
+    services.registerForm("Form5", [](common::Services& s) { return std::make_unique<UHoopLegend>(s); });
+    services.registerForm("Form6", [](common::Services& s) { return std::make_unique<BondingFormLegend>(s); });
     services.registerForm("Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
 }
 

@@ -4,16 +4,19 @@
 
 namespace app {
 
-Menu::Menu(common::Services& services) : FormCore(services, menuForm()) {
+Menu::Menu(common::Services& host) : FormCore(host, menuForm()) {
     onClick("Command4", [this] { carbonFibrePage(); });
     onClick("Command6", [this] { startPage(); });
     onClick("Command1", [this] {
         this->services().openWindow("form3");
         closeSelf();
     });
-    // The shear sheet (Command2), the column sheet (Command3) and the
-    // anchorage sheet (Command5) are not part of the program yet: their
-    // buttons do nothing until the sheets exist.
+    onClick("Command2", [this] {
+        this->services().openWindow("Form4");
+        closeSelf();
+    });
+    // The column sheet (Command3) and the anchorage sheet (Command5) are not
+    // part of the program yet: their buttons do nothing until they exist.
     onClick("Label3", [this] {
         this->services().openWindow("form2");
         closeSelf();
@@ -48,7 +51,7 @@ void Menu::startPage() {
     show("Label2_0");
 }
 
-About::About(common::Services& services) : FormCore(services, aboutForm()) {}
+About::About(common::Services& host) : FormCore(host, aboutForm()) {}
 
 void About::formLoad() {
     setText("Label1", common::joinLines({

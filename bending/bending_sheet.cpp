@@ -8,7 +8,7 @@ namespace bending {
 
 using common::leadingNumber;
 
-BendingSheet::BendingSheet(common::Services& services) : FormCore(services, bendingForm()) {
+BendingSheet::BendingSheet(common::Services& host) : FormCore(host, bendingForm()) {
     const struct {
         const char* box;
         double BendingSheet::*field;

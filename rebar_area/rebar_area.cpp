@@ -6,7 +6,7 @@
 
 namespace rebar_area {
 
-RebarArea::RebarArea(common::Services& services) : FormCore(services, rebarAreaForm()) {
+RebarArea::RebarArea(common::Services& host) : FormCore(host, rebarAreaForm()) {
     // The boxes are read whole: the text must be a number throughout.
     auto diameter = [this](const char* box, double& field, bool& valid) {
         onChange(box, [this, box, &field, &valid] {

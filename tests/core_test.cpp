@@ -53,7 +53,8 @@ TEST(Menu, BendingAndBannerOpenTheirWindowAndCloseTheMenu) {
         bool carbonPage;
         const char* opens;
     };
-    for (const Case& c : {Case{"Command1", true, "form3"}, Case{"Label3", false, "form2"}}) {
+    for (const Case& c :
+         {Case{"Command1", true, "form3"}, Case{"Command2", true, "Form4"}, Case{"Label3", false, "form2"}}) {
         FakeServices services;
         app::Menu menu(services);
         menu.load();
@@ -69,8 +70,6 @@ TEST(Menu, SheetsNotBuiltYetDoNothing) {
     app::Menu menu(services);
     menu.load();
     menu.userClicked("Command5");
-    menu.userClicked("Command4");
-    menu.userClicked("Command2");
     EXPECT_TRUE(services.opened.empty());
     EXPECT_TRUE(services.closed.empty());
 }

@@ -11,8 +11,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "app/qt_services.h"
+#include "shear/shear_sheet.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST_F(Windows, MenuPagesByMouse) {
 }
 
 TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
-    for (const char* name : {"form1", "form2", "form3", "Form8"}) {
+    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form8"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         for (const ui::Control& c : window->core().form().controls) {
@@ -146,18 +149,30 @@ TEST_F(Windows, BannerOpensAboutAndClosingItEndsTheProgram) {
     EXPECT_EQ(lastClosed.count(), 1);
 }
 
-// Answers the next modal box with OK and reports its title and text.
-struct ModalWatcher {
-    QString title, text;
-    void arm() {
-        QTimer::singleShot(0, [this] {
+// Answers every message box that opens with OK and records its title and
+// text, as a user reading them one after the other.
+class ModalWatcher {
+public:
+    QStringList titles, texts;
+    // Runs once a box is up, before it is answered (a mouse button let go
+    // while the box shows, say).
+    std::function<void()> whileShown;
+    ModalWatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            title = box->windowTitle();
-            text = box->text();
+            if (!box || !box->isVisible()) return;
+            if (whileShown) std::exchange(whileShown, nullptr)();
+            titles << box->windowTitle();
+            texts << box->text();
             box->button(QMessageBox::Ok)->click();
         });
+        timer_.start();
     }
+    void arm() {}
+
+private:
+    QTimer timer_;
 };
 
 TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
@@ -175,8 +190,8 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     ModalWatcher watcher;
     watcher.arm();
     clickWhereDrawn(sheet, "Command1");
-    EXPECT_EQ(watcher.title, "加固设计程序");
-    EXPECT_EQ(watcher.text, "数据异常请重新输入梁宽");
+    EXPECT_EQ(watcher.titles, QStringList{"加固设计程序"});
+    EXPECT_EQ(watcher.texts, QStringList{"数据异常请重新输入梁宽"});
     EXPECT_EQ(label("Label26"), "205.9mm");  // a refused calculation changes nothing
 }
 
@@ -195,6 +210,61 @@ TEST_F(Windows, RebarAreaCalculatorOpensOnceBesideTheSheet) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(calculator->control("Text5"))->text(), "508.92");
     EXPECT_EQ(qobject_cast<QLineEdit*>(sheet->control("Text1"))->text(), "250");
     EXPECT_TRUE(services.window("form3")->isVisible());
+}
+
+TEST_F(Windows, DiameterMessageDoesNotSwallowTheClickThatEndsTheEdit) {
+    app::FormWindow* sheet = open("Form4");
+    ASSERT_NE(sheet, nullptr);
+    sheet->activateWindow();
+    auto* diameter = qobject_cast<QLineEdit*>(sheet->control("Text10"));
+    diameter->setFocus();
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "1");  // on the way to 12: no message while typing
+    ModalWatcher watcher;
+    QApplication::processEvents();
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    // The user presses "计  算", which takes the focus from the box, and lets
+    // the button go at once; a message that opened on the press is already
+    // showing by then and takes that release.
+    QWidget* button = sheet->control("Command1");
+    const QPoint centre = button->rect().center();
+    bool released = false;
+    watcher.whileShown = [&] {
+        QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+        released = true;
+    };
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    if (!released) {
+        watcher.whileShown = nullptr;
+        QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+    }
+    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    EXPECT_EQ(watcher.texts, QStringList{"数据不正确，请重新输入"});
+    EXPECT_EQ(diameter->text(), "6");
+    // The press went on: the calculation ran with the corrected diameter.
+    EXPECT_FALSE(qobject_cast<QLabel*>(sheet->control("Label17"))->text().isEmpty());
+    EXPECT_NE(static_cast<shear::ShearSheet&>(sheet->core()).basicInfoText.find("一级钢6@200"), std::string::npos);
+}
+
+TEST_F(Windows, LegendsOpenOnceAndOutliveTheShearSheet) {
+    app::FormWindow* sheet = open("Form4");
+    clickWhereDrawn(sheet, "Command2");
+    settle();
+    app::FormWindow* uHoop = services.window("Form5");
+    ASSERT_NE(uHoop, nullptr);
+    EXPECT_EQ(uHoop->windowTitle(), "图例");
+    clickWhereDrawn(sheet, "Command5");
+    clickWhereDrawn(sheet, "Command3");
+    settle();
+    EXPECT_EQ(services.window("Form5"), uHoop);
+    app::FormWindow* bonding = services.window("Form6");
+    ASSERT_NE(bonding, nullptr);
+    EXPECT_EQ(bonding->windowTitle(), "Form6");
+    EXPECT_EQ(bonding->control("Picture1")->geometry(), QRect(-16, 0, 769, 289));
+    sheet->close();
+    settle();
+    EXPECT_NE(services.window("Form5"), nullptr);
+    EXPECT_NE(services.window("Form6"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// The shear sheet (Form4): a beam strengthened in shear by carbon-fibre
+// strips bonded to its sides as U-hoops or closed hoops.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "common/form_core.h"
+
+namespace shear {
+
+const ui::Form& shearForm();
+
+class ShearSheet final : public common::FormCore {
+public:
+    explicit ShearSheet(common::Services& services);
+
+    // Inputs, kept in step with every keystroke and option.
+    std::int16_t b = 0;   // beam width, mm
+    std::int16_t h = 0;   // beam height, mm
+    std::int16_t a = 0;   // cover; ho = h - a
+    std::int16_t n = 0;   // stirrup legs
+    std::int16_t s = 0;   // stirrup spacing, mm
+    double Asv = 0;       // area of one stirrup leg, mm²
+    double V = 0;         // design shear force, kN
+    std::int16_t Sf = 0;  // strip spacing, mm
+    double hf = 0;        // bonded strip height on the beam side, mm
+    std::int16_t nf = 0;  // CFRP layers
+    double fc = 0, ft = 0;
+    std::string concreteGrade;
+    std::int16_t fyv = 0;
+    std::string stirrupGrade;
+    double ff = 0;
+    double tf = 0;
+    std::string hoopForm;
+    double psiVb3 = 0, psiVb15 = 0, psiVbStep = 0;
+
+    // Load type and shear-span ratio.
+    std::int16_t loadType = 0;  // 1 concentrated, 2 uniform, 3 other
+    double ao = 0;              // load to support edge, mm
+    double lambda = 0;          // within 1.5 .. 3
+    std::string loadTypeText;
+
+    // Quantities of the last calculation.
+    std::int16_t ho = 0;
+    double hwb = 0, Vmax = 0, Vcs = 0, Vbo = 0, Vbf = 0, psiVb = 0, Af = 0, bf = 0, Sfn = 0;
+
+    // Report sections, in report order.
+    std::string basicInfoText;
+    std::string sectionLimitText;
+    std::string verdictText;
+    std::string psiText;
+    std::string widthText;
+    std::string spacingText;
+    std::string waistStripText;
+    std::string outputText;
+    std::array<std::string, 8> sections() const;
+
+    std::string reportText;
+
+private:
+    void formLoad() override;
+    void chooseLoadType(int index);  // Option5_Click
+    // The stirrup diameter is checked once its edit is finished.
+    void checkDiameter();
+    void calculate();    // Command1_Click
+    void writeReport();  // Command4_Click
+
+    bool diameterPending_ = false;
+    // Integer boxes whose text is beyond the range of their field.
+    std::set<std::string> outOfRange_;
+};
+
+}  // namespace shear
