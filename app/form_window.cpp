@@ -121,6 +121,15 @@ QString buttonStyle(const ui::Control& c) {
         .arg(face, light, dark, text, colour(*c.back).darker(112).name());
 }
 
+// A decorative picture as the face of a button, under its caption; a
+// pressed or selected button shows a sunken border.
+QString pictureStyle(const ui::Control& c) {
+    return QStringLiteral("QPushButton { background-image: url(%1); background-position: center; "
+                          "background-color: %3; border: 2px outset #8A96A8; border-radius: 3px; color: %2; }"
+                          "QPushButton:pressed, QPushButton:checked { border: 2px inset #FFD000; }")
+        .arg(assetPath(c.picture), css(c.fore.value_or(0x000000)), css(c.back.value_or(0xE0E0E0)));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
@@ -190,11 +199,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     case ui::Kind::Button: {
         auto* button = new QPushButton(parent);
         if (!c.picture.empty()) {
-            // A decorative face under the caption.
-            button->setStyleSheet(QStringLiteral("QPushButton { border-image: url(%1) 0 0 0 0 stretch stretch; "
-                                                 "border: 1px solid #303030; color: %2; }"
-                                                 "QPushButton:pressed { border: 2px inset #202020; }")
-                                      .arg(assetPath(c.picture), css(c.fore.value_or(0x000000))));
+            button->setStyleSheet(pictureStyle(c));
         } else if (c.graphical && c.back) {
             button->setStyleSheet(buttonStyle(c));
         }
@@ -207,7 +212,8 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
             auto* push = new QPushButton(parent);
             push->setCheckable(true);
             push->setAutoExclusive(true);
-            if (c.back) push->setStyleSheet(buttonStyle(c));
+            if (!c.picture.empty()) push->setStyleSheet(pictureStyle(c));
+            else if (c.back) push->setStyleSheet(buttonStyle(c));
             option = push;
         } else {
             auto* radio = new QRadioButton(parent);

@@ -1,7 +1,9 @@
 // Every window of the program, by its window name.
 #include "app/menu.h"
+#include "anchorage/anchorage_sheet.h"
 #include "app/qt_services.h"
 #include "bending/bending_sheet.h"
+#include "column/column_sheet.h"
 #include "rebar_area/rebar_area.h"
 #include "shear/shear_sheet.h"
 
@@ -14,6 +16,8 @@ void registerForms(QtServices& services) {
     services.registerForm("Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); });
     services.registerForm("Form5", [](common::Services& s) { return std::make_unique<UHoopLegend>(s); });
     services.registerForm("Form6", [](common::Services& s) { return std::make_unique<BondingFormLegend>(s); });
+    services.registerForm("Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); });
+    services.registerForm("Form9", [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); });
     services.registerForm("Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
 }
 

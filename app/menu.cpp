@@ -15,8 +15,13 @@ Menu::Menu(common::Services& host) : FormCore(host, menuForm()) {
         this->services().openWindow("Form4");
         closeSelf();
     });
-    // The column sheet (Command3) and the anchorage sheet (Command5) are not
-    // part of the program yet: their buttons do nothing until they exist.
+    // The column sheet's button is never shown; its action stands.
+    onClick("Command3", [this] {
+        this->services().openWindow("Form7");
+        closeSelf();
+    });
+    // The anchorage sheet opens beside the menu, which stays on its page.
+    onClick("Command5", [this] { this->services().openWindow("Form9"); });
     onClick("Label3", [this] {
         this->services().openWindow("form2");
         closeSelf();

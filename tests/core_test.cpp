@@ -65,13 +65,15 @@ TEST(Menu, BendingAndBannerOpenTheirWindowAndCloseTheMenu) {
     }
 }
 
-TEST(Menu, SheetsNotBuiltYetDoNothing) {
+TEST(Menu, AnchorageOpensBesideTheMenu) {
     FakeServices services;
     app::Menu menu(services);
     menu.load();
     menu.userClicked("Command5");
-    EXPECT_TRUE(services.opened.empty());
+    menu.userClicked("Command5");
+    EXPECT_EQ(services.opened, (std::vector<std::string>{"Form9", "Form9"}));
     EXPECT_TRUE(services.closed.empty());
+    EXPECT_TRUE(menu.visible("Command4"));
 }
 
 TEST(About, ThreeLinesCreditTheStudio) {

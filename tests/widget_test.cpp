@@ -71,7 +71,7 @@ TEST_F(Windows, MenuPagesByMouse) {
 }
 
 TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
-    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form8"}) {
+    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         for (const ui::Control& c : window->core().form().controls) {
@@ -265,6 +265,72 @@ TEST_F(Windows, LegendsOpenOnceAndOutliveTheShearSheet) {
     settle();
     EXPECT_NE(services.window("Form5"), nullptr);
     EXPECT_NE(services.window("Form6"), nullptr);
+}
+
+TEST_F(Windows, AnchorageSheetBesideTheMenu) {
+    app::FormWindow* menu = open("form1");
+    clickWhereDrawn(menu, "Command5");
+    settle();
+    app::FormWindow* sheet = services.window("Form9");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "植筋计算程序");
+    auto* diameter = qobject_cast<QLineEdit*>(sheet->control("Text1"));
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "25");
+    clickWhereDrawn(menu, "Command5");
+    settle();
+    EXPECT_EQ(services.window("Form9"), sheet);
+    EXPECT_EQ(diameter->text(), "25");
+    EXPECT_NE(services.window("form1"), nullptr);
+    EXPECT_TRUE(menu->control("Command4")->isVisibleTo(menu));
+
+    // Tension or compression, by the push-button options.
+    auto shown = [&](const char* n) { return sheet->control(n)->isVisibleTo(sheet); };
+    clickWhereDrawn(sheet, "Option6_1");
+    EXPECT_TRUE(shown("Text10"));
+    EXPECT_FALSE(shown("Text6"));
+    EXPECT_FALSE(shown("Text5"));
+    clickWhereDrawn(sheet, "Option6_0");
+    EXPECT_FALSE(shown("Text10"));
+    EXPECT_TRUE(shown("Text6"));
+
+    // The site classes under 六度区.
+    clickWhereDrawn(sheet, "Option3_0");
+    EXPECT_FALSE(shown("Option4_2"));
+    EXPECT_FALSE(shown("Option4_3"));
+    clickWhereDrawn(sheet, "Option3_2");
+    EXPECT_TRUE(shown("Option4_3"));
+
+    // The legend: "关闭" lies over "图例" while the diagram shows.
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_TRUE(shown("Picture1"));
+    EXPECT_TRUE(shown("Command2"));
+    clickWhereDrawn(sheet, "Command2");
+    EXPECT_FALSE(shown("Picture1"));
+    EXPECT_FALSE(shown("Command2"));
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_TRUE(shown("Picture1"));
+
+    clickWhereDrawn(sheet, "Command3");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(sheet->control("Text5"))->text(), "176.7KN");
+}
+
+TEST_F(Windows, ColumnSheetShapeSwitch) {
+    // Only a test reaches the column sheet: its menu button never shows.
+    app::FormWindow* sheet = open("Form7");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "碳纤维加固柱");
+    auto shown = [&](const char* n) { return sheet->control(n)->isVisibleTo(sheet); };
+    auto box = [&](const char* n) { return qobject_cast<QLineEdit*>(sheet->control(n)); };
+    EXPECT_TRUE(shown("Text1"));
+    EXPECT_EQ(box("Text1")->text(), "500");
+    EXPECT_EQ(box("Text2")->text(), "500");
+    EXPECT_FALSE(shown("Text3"));
+    clickWhereDrawn(sheet, "Option1_1");
+    EXPECT_TRUE(shown("Text3"));
+    EXPECT_FALSE(shown("Text1"));
+    EXPECT_EQ(box("Text3")->text(), "600");
+    EXPECT_EQ(sheet->control("Text3")->geometry(), sheet->control("Text1")->geometry());
 }
 
 }  // namespace

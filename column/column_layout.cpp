@@ -1,0 +1,91 @@
+// Layout of the column sheet window.
+#include "column/column_sheet.h"
+
+namespace column {
+
+using ui::Control;
+using ui::Kind;
+using ui::make;
+
+namespace {
+
+constexpr ui::Rgb yellow = 0xFFFF00;
+constexpr ui::Rgb black = 0x000000;
+
+// Captions: yellow on the button-text colour (black).
+Control caption(const char* array, int index, const char* text, int l, int t, int w, int h, ui::Font font) {
+    return make(Kind::Label, array, text, l, t, w, h).member(index).withFont(font).colours(yellow, black);
+}
+
+Control box(const char* name, int l, int t, int w, int h) { return make(Kind::TextBox, name, "", l, t, w, h); }
+
+Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int h,
+               ui::Rgb face, ui::Rgb textColour = black, ui::Font font = {}) {
+    return make(Kind::Option, array, text, l, t, w, h).member(index).in(parent).colours(textColour, face).withFont(font);
+}
+
+}  // namespace
+
+const ui::Form& columnForm() {
+    static const ui::Form form = [] {
+        ui::Form f;
+        f.name = "Form7";
+        f.caption = "碳纤维加固柱";
+        f.width = 8460;
+        f.height = 7755;
+        f.background = "form7_background";
+        f.icon = "app_icon";
+        f.font = {"宋体", 9, false};
+        auto& c = f.controls;
+        const ui::Font bold = {"宋体", 12, true};
+        const ui::Font plain = {"新宋体", 12, false};
+
+        Control title = make(Kind::Label, "Label1", "碳 纤 维 加 固 柱", 2160, 240, 4440, 420)
+                            .withFont({"黑体", 21.75, true})
+                            .colours(yellow);
+        title.align = ui::Align::Center;
+        c.push_back(title);
+        c.push_back(make(Kind::Label, "Label21", "信息输入", 120, 960, 1455, 375)
+                        .withFont({"黑体", 18, false})
+                        .colours(yellow, 0x0000C0));
+        c.push_back(caption("Label2", -1, "柱 形 式", 360, 1560, 1095, 255, bold));
+        c.push_back(caption("Label3", 1, "柱  长", 1800, 1680, 855, 255, bold));
+        c.push_back(caption("Label3", 0, "柱  宽", 1800, 2520, 855, 255, bold));
+        c.push_back(caption("Label3", 2, "柱 直 径", 1680, 1680, 1035, 240, bold));
+        c.push_back(caption("Label3", 3, "混凝土标号", 3120, 1680, 1200, 240, plain));
+        c.push_back(caption("Label3", 4, "柱纵筋级别", 4800, 1680, 1200, 240, plain));
+        c.push_back(caption("Label3", 5, "柱纵筋面积", 6240, 1680, 1200, 240, plain));
+        c.push_back(caption("Label3", 6, "柱箍筋面积", 6240, 2520, 1200, 240, plain));
+        c.push_back(caption("Label8", -1, "保护层厚度", 360, 2880, 1215, 255, plain));
+        c.push_back(caption("Label4", -1, "柱轴力设计值", 240, 3720, 1455, 255, plain));
+
+        c.push_back(make(Kind::Frame, "Frame1", "", 360, 1920, 1095, 735).colours(std::nullopt, 0x800080));
+        c.push_back(option("Option1", 0, "方 柱", "Frame1", 0, 0, 1200, 375, 0x800080, 0x0000FF, {"宋体", 10.5, false}));
+        c.push_back(option("Option1", 1, "圆 柱", "Frame1", 0, 360, 1200, 375, 0x800080, 0x0000FF, {"宋体", 10.5, false}));
+
+        c.push_back(box("Text1", 1800, 2040, 855, 375));
+        c.push_back(box("Text2", 1800, 2880, 855, 375));
+        c.push_back(box("Text3", 1800, 2040, 855, 375));
+
+        c.push_back(make(Kind::Frame, "Frame2", "", 3000, 2040, 1455, 1215).colours(std::nullopt, 0x804040));
+        c.push_back(make(Kind::Frame, "Frame3", "", 0, 120, 1455, 1335).in("Frame2").colours(std::nullopt, 0x804040));
+        const char* concretes[] = {"C15", "C20", "C25", "C30", "C35", "C40"};
+        for (int i = 0; i < 6; ++i)
+            c.push_back(option("Option2", i, concretes[i], "Frame3", (i % 2) * 720, (i / 2) * 360, 735, 375, 0x804040,
+                               0xFFFFFF));
+        c.push_back(make(Kind::Frame, "Frame4", "", 4800, 2040, 975, 1095).colours(std::nullopt, 0xFF0000));
+        const char* grades[] = {"一级", "二级", "三级"};
+        for (int i = 0; i < 3; ++i)
+            c.push_back(option("Option3", i, grades[i], "Frame4", 0, i * 360, 1215, 375, 0xFF0000, 0xFFFFFF));
+
+        c.push_back(box("Text4", 480, 3240, 975, 375));
+        c.push_back(box("Text5", 480, 4080, 975, 375));
+        c.push_back(box("Text6", 6240, 2040, 1095, 375));
+
+        f.tabOrder = {"Frame1", "Text1", "Text2", "Text3", "Frame3", "Text4", "Text5", "Frame4", "Text6"};
+        return f;
+    }();
+    return form;
+}
+
+}  // namespace column
