@@ -44,7 +44,7 @@ protected:
             painter.setPen(Qt::black);
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
-        const int inset = desc_.border ? 2 : 0;
+        const int inset = desc_.border ? 1 : 0;
         const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         QString text = this->text();
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -52,9 +52,11 @@ protected:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setAlignment(desc_.align == ui::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
-        layout.setTextOption(option);
         const qreal size = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
-        const qreal step = std::ceil(size * 1.125);
+        const qreal step = size;
+        // A label too low for two lines keeps its caption on one line.
+        if (area.height() < 2 * step) option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
         qreal y = 0;
         int lines = 0;
         layout.beginLayout();
@@ -220,6 +222,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
             QPalette p = radio->palette();
             if (c.back) {
                 p.setColor(QPalette::Window, colour(*c.back));
+                radio->setBackgroundRole(QPalette::Window);
                 radio->setAutoFillBackground(true);
             }
             if (c.fore) p.setColor(QPalette::WindowText, colour(*c.fore));
