@@ -148,6 +148,11 @@ const ui::Form& anchorageForm() {
         c.push_back(caption("Label14", "植筋用胶", 6720, 5280, 975, 255, darkBlue));
         c.push_back(box("Text7", 6720, 5640, 975, 375));
 
+        ui::nameControls(f, {{"Text1", "钢筋直径"}, {"Text2", "保护层厚度"}, {"Text3", "植筋间距S1"},
+                             {"Text4", "植筋边距S2"}, {"Text9", "使用环境的温度影响系数"},
+                             {"Text8", "混凝土孔壁潮湿影响系数"}, {"Text6", "受拉钢筋锚固长度"},
+                             {"Text10", "受压钢筋锚固长度"}, {"Text11", "植筋混凝土构件最小厚度"},
+                             {"Text5", "抗拔力设计值"}, {"Text7", "植筋用胶"}, {"Picture1", "植筋间距与边距图例"}});
         f.tabOrder = {"Frame6", "Frame1",   "Frame4",   "Frame2", "Frame3", "Text1",  "Command1", "Command2",
                       "Text2",  "Text3",    "Text4",    "Frame7", "Frame5", "Text9",  "Text8",    "Command3",
                       "Text6",  "Text10",   "Text11",   "Text5",  "Text7"};

@@ -169,6 +169,12 @@ void FormWindow::build() {
         w->setGeometry(ui::pixels(c.left), ui::pixels(c.top), ui::pixels(c.width), ui::pixels(c.height));
         w->setFont(fontFor(c.font, core_->form().font));
         w->setHidden(!c.visible);
+        const std::string accessible = !c.accessibleName.empty() ? c.accessibleName
+                                       : (c.kind == ui::Kind::Option || c.kind == ui::Kind::Button ||
+                                          c.kind == ui::Kind::Label)
+                                           ? c.caption
+                                           : std::string();
+        if (!accessible.empty()) w->setAccessibleName(qs(accessible));
         controls_.insert(qs(c.name()), w);
     }
 }

@@ -69,6 +69,7 @@ const ui::Form& aboutForm() {
         f.font = {"宋体", 9, false};
         Control picture = ui::make(Kind::Picture, "Picture1", "", 3120, 1440, 3135, 2775);
         picture.picture = "form2_picture";
+        picture.accessibleName = "桐岚特种结构工作室";
         f.controls.push_back(picture);
         f.controls.push_back(ui::make(Kind::Label, "Label1", "", 2160, 5280, 5295, 3495)
                                  .withFont({"黑体", 21.75, true})
@@ -92,6 +93,7 @@ ui::Form legend(const char* name, const char* caption, int width, int height, co
     f.back = 0x000000;
     Control picture = ui::make(Kind::Picture, "Picture1", "", left, top, pictureWidth, pictureHeight);
     picture.picture = drawing;
+    picture.accessibleName = caption;
     f.controls.push_back(picture);
     return f;
 }

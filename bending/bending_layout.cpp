@@ -152,6 +152,11 @@ const ui::Form& bendingForm() {
         c.push_back(result("Label26", 2640, 7920, 1815, 495));
         c.push_back(button("Command2", "生成计算书", 6720, 7920, 1935, 495, {"黑体", 14.25, true}));
 
+        ui::nameControls(f, {{"Text1", "梁宽"}, {"Text2", "梁高"}, {"Text3", "受拉钢筋面积"}, {"Text4", "受压钢筋面积"},
+                             {"Text7", "加固前弯矩"}, {"Text5", "加固后弯矩"}, {"Text6", "混凝土保护层厚度"},
+                             {"Label13", "碳纤维布强度级别"}, {"Label15", "碳纤维布厚度"}, {"Label17", "碳纤维布层数"},
+                             {"Label19", "加固用胶信息"}, {"Label24", "粘贴延伸长度（即总长度的一半）"},
+                             {"Label26", "碳纤维布宽度"}, {"Label28", "当前时间"}});
         f.tabOrder = {"Text1", "Text2", "Text3",  "Text4",    "Frame1", "Frame2",   "Frame3",   "Frame4",
                       "Text7", "Frame6", "Text5", "Text6", "Command1", "Frame5", "Command2", "Command3"};
         return f;

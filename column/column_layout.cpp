@@ -82,6 +82,8 @@ const ui::Form& columnForm() {
         c.push_back(box("Text5", 480, 4080, 975, 375));
         c.push_back(box("Text6", 6240, 2040, 1095, 375));
 
+        ui::nameControls(f, {{"Text1", "柱长"}, {"Text2", "柱宽"}, {"Text3", "柱直径"}, {"Text4", "保护层厚度"},
+                             {"Text5", "柱轴力设计值"}, {"Text6", "柱纵筋面积"}});
         f.tabOrder = {"Frame1", "Text1", "Text2", "Text3", "Frame3", "Text4", "Text5", "Frame4", "Text6"};
         return f;
     }();

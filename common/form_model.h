@@ -4,6 +4,8 @@
 // or to the enclosing group box), font and colours. The Qt layer builds the
 // widgets from this; the cores read the names and the start-up state.
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ struct Control {
     bool border = false;     // label drawn with a single-line border
     Align align = Align::Left;
     std::string picture;     // asset name for a picture box or graphical button
+    std::string accessibleName;  // for screen readers; empty: the caption
 
     // The control's name: "Text1", or "Option1_9" for member 9 of Option1.
     std::string name() const {
@@ -87,6 +90,14 @@ struct Form {
     std::vector<Control> controls;  // creation order: later ones lie on top
     std::vector<std::string> tabOrder;  // control or group (Frame) names
 };
+
+// Gives the named controls the caption they are known by (a text box or a
+// result field takes the caption written above it).
+inline void nameControls(Form& form, std::initializer_list<std::pair<const char*, const char*>> names) {
+    for (const auto& [control, name] : names)
+        for (Control& c : form.controls)
+            if (c.name() == control) c.accessibleName = name;
+}
 
 // Pixels at 96 dots per inch for a length in twips.
 inline int pixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }

@@ -49,6 +49,9 @@ const ui::Form& rebarAreaForm() {
         c.push_back(label("Label3", "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
         c.push_back(box("Text5", 1920, 4200, 975, 375));
         c.push_back(ui::make(Kind::Button, "Command1", "计  算", 3360, 4080, 1215, 500).withFont({"宋体", 12, false}));
+        ui::nameControls(f, {{"Text1", "第一排钢筋直径"}, {"Text2", "第一排钢筋根数"}, {"Text3", "第二排钢筋直径"},
+                             {"Text4", "第二排钢筋根数"}, {"Text6", "第三排钢筋直径"}, {"Text7", "第三排钢筋根数"},
+                             {"Text5", "最终钢筋面积"}});
         f.tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Command1", "Text5"};
         return f;
     }();

@@ -152,6 +152,12 @@ const ui::Form& shearForm() {
         report.picture = "report_button";
         c.push_back(report);
 
+        ui::nameControls(f, {{"Text1", "梁宽"}, {"Text2", "梁高"}, {"Text4", "保护层厚度"}, {"Text5", "箍筋肢数"},
+                             {"Text8", "箍筋间距"}, {"Text10", "箍筋直径"}, {"Text3", "梁剪力设计值"},
+                             {"Text6", "纤维复合材条带间距Sf"}, {"Text7", "梁侧面粘贴的条带竖向高度hf"},
+                             {"Text9", "碳纤维布层数"}, {"Label19", "碳纤维布强度级别"}, {"Label24", "碳纤维布厚度"},
+                             {"Label27", "碳纤维布层数"}, {"Label29", "加固用胶信息"}, {"Label31", "纵向腰压带"},
+                             {"Label17", "碳纤维布宽度"}, {"Label32", "当前时间"}});
         f.tabOrder = {"Text1",  "Text2",   "Frame1", "Frame4", "Frame5",   "Frame7", "Text3",
                       "Text4",  "Text5",   "Text6",  "Command2", "Text7",  "Command5", "Text8",
                       "Frame6", "Command3", "Frame2", "Text9",  "Text10", "Command1", "Command4"};

@@ -333,6 +333,42 @@ TEST_F(Windows, ColumnSheetShapeSwitch) {
     EXPECT_EQ(sheet->control("Text3")->geometry(), sheet->control("Text1")->geometry());
 }
 
+TEST_F(Windows, TabOrderAndAccessibleNames) {
+    for (const char* name : {"form1", "form3", "Form4", "Form7", "Form8", "Form9"}) {
+        app::FormWindow* window = open(name);
+        ASSERT_NE(window, nullptr) << name;
+        const ui::Form& form = window->core().form();
+        // The tab order as listed, a group standing for its options.
+        QList<QWidget*> expected;
+        for (const std::string& entry : form.tabOrder) {
+            bool group = false;
+            for (const ui::Control& c : form.controls)
+                if (c.parent == entry) {
+                    expected << window->control(QString::fromStdString(c.name()));
+                    group = true;
+                }
+            if (!group) expected << window->control(QString::fromStdString(entry));
+        }
+        QList<QWidget*> chain;
+        QWidget* w = expected.first();
+        do {
+            if (expected.contains(w) && !chain.contains(w)) chain << w;
+            w = w->nextInFocusChain();
+        } while (w != expected.first() && chain.size() < expected.size());
+        EXPECT_EQ(chain, expected) << name;
+
+        for (const ui::Control& c : form.controls) {
+            if (c.kind != ui::Kind::TextBox && c.kind != ui::Kind::Option) continue;
+            EXPECT_FALSE(window->control(QString::fromStdString(c.name()))->accessibleName().isEmpty())
+                << name << ' ' << c.name();
+        }
+    }
+    EXPECT_EQ(services.window("form3")->control("Text1")->accessibleName(), "梁宽");
+    EXPECT_EQ(services.window("form3")->control("Label26")->accessibleName(), "碳纤维布宽度");
+    EXPECT_EQ(services.window("Form9")->control("Text6")->accessibleName(), "受拉钢筋锚固长度");
+    EXPECT_EQ(services.window("Form4")->control("Option6_2")->accessibleName(), "加织物压条的一般U形箍");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,0 +1,154 @@
+// Timings of the window cores, without Qt: one press of a calculate button
+// on each beam and anchorage sheet, and one keystroke in a text box.
+//
+// FormCore::setText skips a text equal to the one shown, so a button
+// pressed again with the same inputs does not re-set the result captions
+// that come out the same. The bending calculation is timed both ways: with
+// the same inputs, and with the moment box alternating between two values
+// so every result caption and every report section changes each time.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "anchorage/anchorage_sheet.h"
+#include "bench/quiet_services.h"
+#include "bending/bending_sheet.h"
+#include "shear/shear_sheet.h"
+
+namespace {
+
+// A press that ended in a message box measured the refusal, not the
+// calculation.
+bool refused(benchmark::State& state, const bench::QuietServices& services) {
+    if (services.messages == 0) return false;
+    state.SkipWithError(("the sheet refused its inputs: " + services.lastMessage).c_str());
+    return true;
+}
+
+std::size_t sectionBytes(const bending::BendingSheet& sheet) {
+    std::size_t bytes = 0;
+    for (const std::string& s : sheet.sections()) bytes += s.size();
+    return bytes;
+}
+
+void keepResults(const bending::BendingSheet& sheet) {
+    benchmark::DoNotOptimize(sheet.resultText.data());
+    benchmark::DoNotOptimize(sheet.text("Label26").data());
+    benchmark::ClobberMemory();
+}
+
+// Command1 of the bending sheet with its default inputs, pressed again and
+// again: every section is rebuilt; Label24 and Label26 are cleared and set
+// each time, the captions that come out equal are skipped.
+void BM_BendingCalculate(benchmark::State& state) {
+    bench::QuietServices services;
+    bending::BendingSheet sheet(services);
+    sheet.load();
+    sheet.userClicked("Command1");
+    if (refused(state, services)) return;
+    if (sheet.text("Label26").empty() || sectionBytes(sheet) == 0) {
+        state.SkipWithError("the default inputs gave no sheet width");
+        return;
+    }
+    const std::string command = "Command1";
+    for (auto _ : state) {
+        sheet.userClicked(command);
+        keepResults(sheet);
+    }
+    if (refused(state, services)) return;
+    state.counters["section_bytes"] = static_cast<double>(sectionBytes(sheet));
+}
+BENCHMARK(BM_BendingCalculate);
+
+// The moment box typed between 220 and 221, then Command1: every result
+// caption differs from the last one. Includes the keystroke.
+void BM_BendingEditMomentAndCalculate(benchmark::State& state) {
+    bench::QuietServices services;
+    bending::BendingSheet sheet(services);
+    sheet.load();
+    const std::string box = "Text5", command = "Command1";
+    const std::string moments[2] = {"220", "221"};
+    sheet.userTextEdited(box, moments[1]);
+    sheet.userClicked(command);
+    const std::string widthAt221 = sheet.text("Label26");
+    sheet.userTextEdited(box, moments[0]);
+    sheet.userClicked(command);
+    if (refused(state, services)) return;
+    if (widthAt221 == sheet.text("Label26")) {
+        state.SkipWithError("the two moments give the same sheet width");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        sheet.userTextEdited(box, moments[++i & 1]);
+        sheet.userClicked(command);
+        keepResults(sheet);
+    }
+    if (refused(state, services)) return;
+}
+BENCHMARK(BM_BendingEditMomentAndCalculate);
+
+// Command1 of the shear sheet with its default inputs.
+void BM_ShearCalculate(benchmark::State& state) {
+    bench::QuietServices services;
+    shear::ShearSheet sheet(services);
+    sheet.load();
+    sheet.userClicked("Command1");
+    if (refused(state, services)) return;
+    if (sheet.outputText.empty()) {
+        state.SkipWithError("the default inputs gave no result section");
+        return;
+    }
+    const std::string command = "Command1";
+    for (auto _ : state) {
+        sheet.userClicked(command);
+        benchmark::DoNotOptimize(sheet.outputText.data());
+        benchmark::ClobberMemory();
+    }
+    if (refused(state, services)) return;
+}
+BENCHMARK(BM_ShearCalculate);
+
+// Command3 of the anchorage sheet with its default inputs. The results are
+// text boxes that come out the same each time, so they are not re-set.
+void BM_AnchorageCalculate(benchmark::State& state) {
+    bench::QuietServices services;
+    anchorage::AnchorageSheet sheet(services);
+    sheet.load();
+    sheet.userClicked("Command3");
+    if (refused(state, services)) return;
+    if (sheet.text("Text11").empty() || sheet.text("Text6").empty()) {
+        state.SkipWithError("the default inputs gave no anchorage length");
+        return;
+    }
+    const std::string command = "Command3";
+    for (auto _ : state) {
+        sheet.userClicked(command);
+        benchmark::DoNotOptimize(sheet.hMin);
+        benchmark::ClobberMemory();
+    }
+    if (refused(state, services)) return;
+}
+BENCHMARK(BM_AnchorageCalculate);
+
+// One keystroke in the beam-width box of the bending sheet: the text
+// alternates between 250 and 251, so the change handler runs every time.
+void BM_BendingKeystroke(benchmark::State& state) {
+    bench::QuietServices services;
+    bending::BendingSheet sheet(services);
+    sheet.load();
+    const std::string box = "Text1";
+    const std::string texts[2] = {"250", "251"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        sheet.userTextEdited(box, texts[++i & 1]);
+        benchmark::DoNotOptimize(sheet.b);
+        benchmark::ClobberMemory();
+    }
+    if (sheet.b != 250 && sheet.b != 251) state.SkipWithError("the keystroke did not reach the width field");
+}
+BENCHMARK(BM_BendingKeystroke);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+// Services for the benchmarks: every box is answered at once (Cancel, or a
+// dismissed dialog), nothing is written, the clock stands still. Message
+// boxes are counted so a benchmark can tell when the sheet refused its
+// inputs instead of calculating.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/services.h"
+
+namespace bench {
+
+class NoFiles final : public common::FileSystem {
+public:
+    bool exists(const std::string&) override { return false; }
+    bool append(const std::string&, std::string_view) override { return false; }
+    bool replace(const std::string&, std::string_view) override { return false; }
+};
+
+class QuietServices final : public common::Services {
+public:
+    int messages = 0;
+    std::string lastMessage;
+
+    void message(const std::string& text) override {
+        ++messages;
+        lastMessage = text;
+    }
+    Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
+    std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveDialog(const std::string&, const std::string&) override { return std::nullopt; }
+    common::FileSystem& files() override { return files_; }
+    common::DateTime now() override { return {2026, 12, 13, 9, 5, 7}; }
+    void openWindow(const std::string&) override {}
+    void closeWindow(const std::string&) override {}
+
+private:
+    NoFiles files_;
+};
+
+}  // namespace bench
