@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "anchorage/anchorage_sheet.h"
 #include "bench/quiet_services.h"
@@ -16,6 +17,10 @@
 #include "shear/shear_sheet.h"
 
 namespace {
+
+// Fields are handed to DoNotOptimize as const: GCC miscompiles the "+m,r"
+// constraint of its non-const form for a double and leaves garbage in the
+// field (google/benchmark issue 903).
 
 // A press that ended in a message box measured the refusal, not the
 // calculation.
@@ -124,7 +129,7 @@ void BM_AnchorageCalculate(benchmark::State& state) {
     const std::string command = "Command3";
     for (auto _ : state) {
         sheet.userClicked(command);
-        benchmark::DoNotOptimize(sheet.hMin);
+        benchmark::DoNotOptimize(std::as_const(sheet.hMin));
         benchmark::ClobberMemory();
     }
     if (refused(state, services)) return;
@@ -142,7 +147,7 @@ void BM_BendingKeystroke(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         sheet.userTextEdited(box, texts[++i & 1]);
-        benchmark::DoNotOptimize(sheet.b);
+        benchmark::DoNotOptimize(std::as_const(sheet.b));
         benchmark::ClobberMemory();
     }
     if (sheet.b != 250 && sheet.b != 251) state.SkipWithError("the keystroke did not reach the width field");

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Sets up what is missing, builds everything and runs the whole test suite,
-# once in a debug build and once under AddressSanitizer and UBSan.
+# Sets up what is missing, builds everything and runs the whole test suite:
+# once in a debug build, once under AddressSanitizer and UBSan (with the
+# random-event tests), then each libFuzzer target for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,4 +10,19 @@ for preset in debug asan; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"
+done
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+for target in leading_number strict_number number_forms; do
+    mkdir -p "build/fuzz/corpus/$target"
+    echo "fuzzing $target for ${JIAGU_FUZZ_SECONDS:-30} s"
+    log="build/fuzz/$target.log"
+    if ! "build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="${JIAGU_FUZZ_SECONDS:-30}" \
+        "build/fuzz/corpus/$target" > "$log" 2>&1; then
+        cat "$log"
+        echo "fuzz_$target found a fault" >&2
+        exit 1
+    fi
+    tail -n 1 "$log"
 done
