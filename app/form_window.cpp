@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 #include <QTimer>
+#include <QSvgRenderer>
 #include <QGuiApplication>
 #include <cmath>
 #include <functional>
@@ -142,7 +143,15 @@ FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
     setWindowTitle(qs(form.caption));
     setWindowIcon(iconFor(form.icon));
     setFixedSize(ui::pixels(form.width), ui::pixels(form.height));
-    if (!form.background.empty()) background_.load(assetPath(form.background));
+    if (!form.background.empty()) {
+        QSvgRenderer renderer(assetPath(form.background));
+        if (renderer.isValid()) {
+            background_ = QPixmap(size());
+            background_.fill(Qt::transparent);
+            QPainter painter(&background_);
+            renderer.render(&painter, QRectF(0, 0, width(), height()));
+        }
+    }
     if (form.back) {
         QPalette p = palette();
         p.setColor(QPalette::Window, colour(*form.back));
@@ -340,9 +349,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (!background_.isValid()) return;
+    if (background_.isNull()) return;
     QPainter painter(this);
-    background_.render(&painter, QRectF(0, 0, width(), height()));
+    painter.drawPixmap(0, 0, background_);
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 // name, and shows what the core set.
 #include <QHash>
 #include <QPointer>
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<common::FormCore> core_;
     QHash<QString, QWidget*> controls_;
-    QSvgRenderer background_;
+    QPixmap background_;  // drawn once at the window's size
     bool closed_ = false;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
 };

@@ -1,5 +1,7 @@
 #include "app/look.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -33,11 +35,20 @@ QString assetPath(const std::string& name) {
 }
 
 QIcon iconFor(const std::string& name) {
+    // Drawn once per run at the sizes a window manager asks for.
+    static QHash<QString, QIcon> drawn;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { drawn.clear(); });  // the pixmaps go before the application
+        return true;
+    }();
+    (void)cleared;
+    const QString key = QString::fromStdString(name);
+    if (auto it = drawn.constFind(key); it != drawn.constEnd()) return *it;
     QIcon icon;
     if (name.empty()) return icon;
     QSvgRenderer renderer(assetPath(name));
     if (!renderer.isValid()) return icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 256}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -45,6 +56,7 @@ QIcon iconFor(const std::string& name) {
         painter.end();
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }
 

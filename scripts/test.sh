@@ -18,8 +18,8 @@ for target in leading_number strict_number number_forms; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "fuzzing $target for ${JIAGU_FUZZ_SECONDS:-30} s"
     log="build/fuzz/$target.log"
-    if ! "build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="${JIAGU_FUZZ_SECONDS:-30}" \
-        "build/fuzz/corpus/$target" > "$log" 2>&1; then
+    if ! "build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="${JIAGU_FUZZ_SECONDS:-30}" -artifact_prefix=build/fuzz/ \
+        "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" > "$log" 2>&1; then
         cat "$log"
         echo "fuzz_$target found a fault" >&2
         exit 1

@@ -175,6 +175,9 @@ TEST(FixedForm, Table) {
 }
 
 TEST(FixedForm, RoundedToReadsTheFormBack) {
+    // The top of the range reads beyond it at fifteen digits: kept as it is.
+    EXPECT_EQ(common::roundedTo(1.7976931348623157e308, 2), 1.7976931348623157e308);
+    EXPECT_EQ(common::roundedTo(-1.7976931348623157e308, 0), -1.7976931348623157e308);
     EXPECT_EQ(common::roundedTo(2.675, 2), 2.68);
     EXPECT_EQ(common::roundedTo(0.001620431, 5), 0.00162);
     EXPECT_EQ(common::roundedTo(-2.5, 0), -3.0);

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string g = common::generalForm(value);
     if (!std::regex_match(g, general)) std::abort();
     const auto back = common::strictNumber(g);
-    if (!back || std::fabs(*back - value) > 1e-14 * std::fabs(value)) std::abort();
+    // Fifteen digits of a value at the very top of the range read beyond it.
+    const bool topOfRange = std::fabs(value) > 1.797693134862315e308;
+    if (!back ? !topOfRange : std::fabs(*back - value) > 1e-14 * std::fabs(value)) std::abort();
 
     static const std::regex fixed[] = {std::regex(R"(-?\d+)"), std::regex(R"(-?\d+\.\d)"),
                                        std::regex(R"(-?\d+\.\d{2})"), std::regex(), std::regex(),
