@@ -27,29 +27,11 @@ Control groupTitle(const char* name, const char* text, int l, int t, int w, int 
     return make(Kind::Label, name, text, l, t, w, h).withFont({"宋体", 12, false}).colours(black, grey);
 }
 
-Control box(const char* name, int l, int t, int w, int h) { return make(Kind::TextBox, name, "", l, t, w, h); }
-
-Control frame(const char* name, int l, int t, int w, int h, ui::Rgb face = buttonFace) {
-    return make(Kind::Frame, name, "", l, t, w, h).colours(std::nullopt, face);
-}
-
-Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int h,
-               ui::Rgb face, ui::Rgb textColour = black) {
-    return make(Kind::Option, array, text, l, t, w, h).member(index).in(parent).colours(textColour, face);
-}
-
 }  // namespace
 
 const ui::Form& anchorageForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "Form9";
-        f.caption = "植筋计算程序";
-        f.width = 8250;
-        f.height = 6585;
-        f.background = "form9_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("Form9", "植筋计算程序", 8250, 6585, "form9_background");
         auto& c = f.controls;
 
         Control title = make(Kind::Label, "Label1", "植 筋 计 算 程 序", 1680, 0, 4815, 735)
@@ -60,66 +42,66 @@ const ui::Form& anchorageForm() {
         c.push_back(make(Kind::Label, "Label3", "信息输入", 0, 600, 1455, 495).withFont({"黑体", 15.75, false}).colours(black));
 
         c.push_back(groupTitle("Label21", "钢筋拉压", 120, 1080, 975, 255));
-        c.push_back(frame("Frame6", 120, 1440, 1215, 735));
+        c.push_back(ui::frame("Frame6", 120, 1440, 1215, 735));
         for (int i = 0; i < 2; ++i) {
-            Control o = option("Option6", i, i == 0 ? "受拉钢筋" : "受压钢筋", "Frame6", 0, i * 360, 1215, 375,
+            Control o = ui::option("Option6", i, i == 0 ? "受拉钢筋" : "受压钢筋", "Frame6", 0, i * 360, 1215, 375,
                                0x102A4A, 0xFFFF00);
             o.graphical = true;
             o.picture = i == 0 ? "form9_tension" : "form9_compression";
             c.push_back(o);
         }
         c.push_back(groupTitle("Label4", "钢筋级别", 1560, 1080, 975, 255));
-        c.push_back(frame("Frame1", 1560, 1440, 975, 975, highlight));
-        c.push_back(option("Option1", 0, "一级", "Frame1", 0, 0, 975, 375, highlight, 0xFFFFFF));
-        c.push_back(option("Option1", 1, "二级", "Frame1", 0, 360, 975, 255, highlight, 0xFFFFFF));
-        c.push_back(option("Option1", 2, "三级", "Frame1", 0, 600, 975, 375, highlight, 0xFFFFFF));
+        c.push_back(ui::frame("Frame1", 1560, 1440, 975, 975, highlight));
+        c.push_back(ui::option("Option1", 0, "一级", "Frame1", 0, 0, 975, 375, highlight, 0xFFFFFF));
+        c.push_back(ui::option("Option1", 1, "二级", "Frame1", 0, 360, 975, 255, highlight, 0xFFFFFF));
+        c.push_back(ui::option("Option1", 2, "三级", "Frame1", 0, 600, 975, 375, highlight, 0xFFFFFF));
         c.push_back(groupTitle("Label10", "场地类别", 3000, 1080, 975, 255));
-        c.push_back(frame("Frame4", 3000, 1440, 975, 1455, 0x00FFFF));
-        c.push_back(option("Option4", 1, "一类", "Frame4", 0, 0, 975, 375, 0xFFE0C0));
-        c.push_back(option("Option4", 0, "二类", "Frame4", 0, 360, 975, 375, 0xFFC080));
-        c.push_back(option("Option4", 2, "三类", "Frame4", 0, 720, 975, 375, 0xFF8000));
-        c.push_back(option("Option4", 3, "四类", "Frame4", 0, 1080, 975, 375, 0xC04000, 0xFFFFFF));
+        c.push_back(ui::frame("Frame4", 3000, 1440, 975, 1455, 0x00FFFF));
+        c.push_back(ui::option("Option4", 1, "一类", "Frame4", 0, 0, 975, 375, 0xFFE0C0));
+        c.push_back(ui::option("Option4", 0, "二类", "Frame4", 0, 360, 975, 375, 0xFFC080));
+        c.push_back(ui::option("Option4", 2, "三类", "Frame4", 0, 720, 975, 375, 0xFF8000));
+        c.push_back(ui::option("Option4", 3, "四类", "Frame4", 0, 1080, 975, 375, 0xC04000, 0xFFFFFF));
         c.push_back(groupTitle("Label6", "混凝土强度", 4680, 1080, 1215, 255));
-        c.push_back(frame("Frame2", 4560, 1440, 1335, 1095, inactiveCaptionText));
+        c.push_back(ui::frame("Frame2", 4560, 1440, 1335, 1095, inactiveCaptionText));
         const std::pair<int, const char*> concretes[] = {{1, "C20"}, {0, "C25"}, {2, "C30"},
                                                          {3, "C35"}, {4, "C40"}, {5, "C45"}};
         for (int i = 0; i < 6; ++i)
-            c.push_back(option("Option2", concretes[i].first, concretes[i].second, "Frame2", (i % 2) * 720,
+            c.push_back(ui::option("Option2", concretes[i].first, concretes[i].second, "Frame2", (i % 2) * 720,
                                (i / 2) * 360, 735, 375, inactiveCaptionText));
         c.push_back(groupTitle("Label9", "抗震烈度", 6600, 1080, 975, 255));
-        c.push_back(frame("Frame3", 6600, 1440, 975, 1455));
-        c.push_back(option("Option3", 0, "六度区", "Frame3", 0, 0, 975, 375, 0xFFFFC0));
-        c.push_back(option("Option3", 1, "七度区", "Frame3", 0, 360, 975, 375, 0xFFC0C0));
-        c.push_back(option("Option3", 2, "八度区", "Frame3", 0, 720, 975, 375, 0xFF8080));
-        c.push_back(option("Option3", 3, "九度区", "Frame3", 0, 1080, 975, 375, 0xFF0000, 0xFFFFFF));
+        c.push_back(ui::frame("Frame3", 6600, 1440, 975, 1455));
+        c.push_back(ui::option("Option3", 0, "六度区", "Frame3", 0, 0, 975, 375, 0xFFFFC0));
+        c.push_back(ui::option("Option3", 1, "七度区", "Frame3", 0, 360, 975, 375, 0xFFC0C0));
+        c.push_back(ui::option("Option3", 2, "八度区", "Frame3", 0, 720, 975, 375, 0xFF8080));
+        c.push_back(ui::option("Option3", 3, "九度区", "Frame3", 0, 1080, 975, 375, 0xFF0000, 0xFFFFFF));
 
         c.push_back(caption("Label2", "钢筋直径", 120, 2160, 1095, 255));
-        c.push_back(box("Text1", 120, 2400, 1095, 375));
+        c.push_back(ui::box("Text1", 120, 2400, 1095, 375));
         c.push_back(caption("Label5", "保护层厚度", 120, 2760, 1215, 255));
-        c.push_back(box("Text2", 120, 3000, 1215, 375));
+        c.push_back(ui::box("Text2", 120, 3000, 1215, 375));
         c.push_back(caption("Label7", "植筋间距S1", 120, 3480, 1215, 255));
-        c.push_back(box("Text3", 120, 3720, 1095, 375));
+        c.push_back(ui::box("Text3", 120, 3720, 1095, 375));
         c.push_back(caption("Label8", "植筋边距S2", 120, 4200, 1215, 255));
-        c.push_back(box("Text4", 120, 4440, 1095, 375));
+        c.push_back(ui::box("Text4", 120, 4440, 1095, 375));
 
         c.push_back(groupTitle("Label15", "植筋构件", 4560, 2640, 1215, 255));
-        c.push_back(frame("Frame5", 4440, 3000, 1575, 1095));
-        c.push_back(option("Option5", 0, "悬挑结构构件", "Frame5", 0, 0, 1575, 375, 0xFF8000));
-        c.push_back(option("Option5", 1, "重要非悬挑构件", "Frame5", 0, 360, 1575, 375, 0xFF8080));
-        c.push_back(option("Option5", 2, "一般构件", "Frame5", 0, 720, 1575, 375, 0xFFC0C0));
+        c.push_back(ui::frame("Frame5", 4440, 3000, 1575, 1095));
+        c.push_back(ui::option("Option5", 0, "悬挑结构构件", "Frame5", 0, 0, 1575, 375, 0xFF8000));
+        c.push_back(ui::option("Option5", 1, "重要非悬挑构件", "Frame5", 0, 360, 1575, 375, 0xFF8080));
+        c.push_back(ui::option("Option5", 2, "一般构件", "Frame5", 0, 720, 1575, 375, 0xFFC0C0));
         c.push_back(groupTitle("Label23", "植筋性质", 3000, 3000, 975, 255));
-        c.push_back(frame("Frame7", 2880, 3360, 1215, 735));
+        c.push_back(ui::frame("Frame7", 2880, 3360, 1215, 735));
         for (int i = 0; i < 2; ++i) {
-            Control o = option("Option7", i, i == 0 ? "受力植筋" : "构造植筋", "Frame7", 0, i * 360, 1215, 375,
+            Control o = ui::option("Option7", i, i == 0 ? "受力植筋" : "构造植筋", "Frame7", 0, i * 360, 1215, 375,
                                buttonFace);
             o.graphical = true;
             c.push_back(o);
         }
 
         c.push_back(caption("Label16", "使用环境的温度影响系数", 1800, 4320, 3135, 255));
-        c.push_back(box("Text9", 4560, 4320, 735, 375));
+        c.push_back(ui::box("Text9", 4560, 4320, 735, 375));
         c.push_back(caption("Label17", "混凝土孔壁潮湿影响系数", 1800, 4800, 2655, 255));
-        c.push_back(box("Text8", 4560, 4800, 735, 375));
+        c.push_back(ui::box("Text8", 4560, 4800, 735, 375));
         c.push_back(caption("Label18", "默认值按常温考虑", 5520, 4440, 3135, 255, darkBlue));
         c.push_back(caption("Label19", "默认值按一般情况考虑", 5520, 4920, 3135, 255, darkBlue));
 
@@ -138,15 +120,15 @@ const ui::Form& anchorageForm() {
                         .withFont({"黑体", 15.75, false})
                         .colours(black));
         c.push_back(caption("Label12", "受拉钢筋锚固长度", 120, 5280, 975, 615, darkBlue));
-        c.push_back(box("Text6", 120, 5760, 975, 375));
+        c.push_back(ui::box("Text6", 120, 5760, 975, 375));
         c.push_back(caption("Label20", "受压钢筋锚固长度", 1560, 5280, 1095, 615, darkBlue));
-        c.push_back(box("Text10", 1560, 5760, 975, 375));
+        c.push_back(ui::box("Text10", 1560, 5760, 975, 375));
         c.push_back(caption("Label22", "植筋混凝土构件最小厚度", 2880, 5280, 1575, 495, darkBlue));
-        c.push_back(box("Text11", 2880, 5760, 975, 375));
+        c.push_back(ui::box("Text11", 2880, 5760, 975, 375));
         c.push_back(caption("Label13", "抗拔力设计值", 4560, 5280, 1575, 255, darkBlue));
-        c.push_back(box("Text5", 4680, 5640, 1095, 375));
+        c.push_back(ui::box("Text5", 4680, 5640, 1095, 375));
         c.push_back(caption("Label14", "植筋用胶", 6720, 5280, 975, 255, darkBlue));
-        c.push_back(box("Text7", 6720, 5640, 975, 375));
+        c.push_back(ui::box("Text7", 6720, 5640, 975, 375));
 
         ui::nameControls(f, {{"Text1", "钢筋直径"}, {"Text2", "保护层厚度"}, {"Text3", "植筋间距S1"},
                              {"Text4", "植筋边距S2"}, {"Text9", "使用环境的温度影响系数"},

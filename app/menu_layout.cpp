@@ -29,14 +29,7 @@ Control title(int index, const char* caption) {
 
 const ui::Form& menuForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "form1";
-        f.caption = "桐岚工作室";
-        f.width = 9105;
-        f.height = 9285;
-        f.background = "form1_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("form1", "桐岚工作室", 9105, 9285, "form1_background");
         f.controls.push_back(title(0, "桐岚加固设计程序"));
         f.controls.push_back(title(1, "碳纤维加固设计程序").hidden());
         f.controls.push_back(menuButton("Command4", "碳纤维加固", 3240, 2160, 2295));
@@ -59,14 +52,7 @@ const ui::Form& menuForm() {
 
 const ui::Form& aboutForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "form2";
-        f.caption = "主信息";
-        f.width = 9420;
-        f.height = 9315;
-        f.background = "form2_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("form2", "主信息", 9420, 9315, "form2_background");
         Control picture = ui::make(Kind::Picture, "Picture1", "", 3120, 1440, 3135, 2775);
         picture.picture = "form2_picture";
         picture.accessibleName = "桐岚特种结构工作室";

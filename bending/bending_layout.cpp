@@ -19,14 +19,8 @@ Control caption(const char* name, const char* text, int l, int t, int w, int hgt
     return make(Kind::Label, name, text, l, t, w, hgt).withFont(font).colours(yellow);
 }
 
-Control box(const char* name, int l, int t, int w, int hgt) { return make(Kind::TextBox, name, "", l, t, w, hgt); }
-
-Control frame(const char* name, int l, int t, int w, int hgt) {
-    return make(Kind::Frame, name, "", l, t, w, hgt).colours(std::nullopt, groupFace);
-}
-
 Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int hgt) {
-    return make(Kind::Option, array, text, l, t, w, hgt).member(index).in(parent).colours(0x000000, groupFace);
+    return ui::option(array, index, text, parent, l, t, w, hgt, groupFace);
 }
 
 // Light-blue output caption over a yellow result field.
@@ -48,14 +42,7 @@ Control button(const char* name, const char* text, int l, int t, int w, int hgt,
 
 const ui::Form& bendingForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "form3";
-        f.caption = "受弯加固计算";
-        f.width = 9255;
-        f.height = 9270;
-        f.background = "form3_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("form3", "受弯加固计算", 9255, 9270, "form3_background");
         auto& c = f.controls;
 
         Control title = make(Kind::Label, "Label5", "碳 纤 维 抗 弯 加 固 ", 2640, 0, 4695, 495);
@@ -72,11 +59,11 @@ const ui::Form& bendingForm() {
         c.push_back(caption("Label28", "", 5880, 480, 3495, 420, {"黑体", 12, true}));
 
         c.push_back(caption("Label1", "梁宽", 360, 960, 495, 255));
-        c.push_back(box("Text1", 240, 1320, 735, 375));
+        c.push_back(ui::box("Text1", 240, 1320, 735, 375));
         c.push_back(caption("Label2", "梁高", 1320, 960, 495, 255));
-        c.push_back(box("Text2", 1200, 1320, 735, 375));
+        c.push_back(ui::box("Text2", 1200, 1320, 735, 375));
         c.push_back(caption("Label3", "混凝土标号", 2160, 960, 1575, 255));
-        c.push_back(frame("Frame1", 2040, 1320, 1335, 1095));
+        c.push_back(ui::frame("Frame1", 2040, 1320, 1335, 1095, groupFace));
         c.push_back(option("Option1", 6, "C15", "Frame1", 0, 0, 735, 375));
         c.push_back(option("Option1", 7, "C25", "Frame1", 720, 0, 615, 375));
         c.push_back(option("Option1", 8, "C20", "Frame1", 0, 360, 735, 375));
@@ -84,29 +71,29 @@ const ui::Form& bendingForm() {
         c.push_back(option("Option1", 10, "C35", "Frame1", 0, 720, 735, 375));
         c.push_back(option("Option1", 11, "C40", "Frame1", 720, 720, 615, 375));
         c.push_back(caption("Label6", "钢筋级别", 3840, 960, 975, 255));
-        c.push_back(frame("Frame2", 3840, 1320, 735, 975));
+        c.push_back(ui::frame("Frame2", 3840, 1320, 735, 975, groupFace));
         c.push_back(option("Option2", 3, "一级", "Frame2", 0, 0, 735, 375));
         c.push_back(option("Option2", 4, "二级", "Frame2", 0, 360, 735, 255));
         c.push_back(option("Option2", 5, "三级", "Frame2", 0, 600, 735, 375));
         c.push_back(caption("Label7", "受拉钢筋面积", 5160, 960, 1455, 255));
-        c.push_back(box("Text3", 5280, 1320, 1215, 375));
+        c.push_back(ui::box("Text3", 5280, 1320, 1215, 375));
         c.push_back(caption("Label8", "受压钢筋面积", 6840, 960, 1455, 255));
-        c.push_back(box("Text4", 6960, 1320, 1215, 375));
+        c.push_back(ui::box("Text4", 6960, 1320, 1215, 375));
         c.push_back(button("Command3", "钢筋面积计算器", 8400, 960, 855, 750, {"宋体", 10.5, false}));
 
         c.push_back(caption("Label23", "加固前弯矩", 360, 1800, 1215, 255));
-        c.push_back(box("Text7", 240, 2160, 1335, 375));
+        c.push_back(ui::box("Text7", 240, 2160, 1335, 375));
         c.push_back(caption("Label4", "加固后弯矩", 5280, 1800, 1215, 255));
-        c.push_back(box("Text5", 5280, 2160, 1335, 375));
+        c.push_back(ui::box("Text5", 5280, 2160, 1335, 375));
         c.push_back(caption("Label27", "混凝土保护层厚度", 6960, 1800, 2055, 255));
-        c.push_back(box("Text6", 6960, 2160, 1215, 375));
+        c.push_back(ui::box("Text6", 6960, 2160, 1215, 375));
 
         c.push_back(caption("Label9", "碳纤维布强度级别", 360, 2640, 1935, 255));
-        c.push_back(frame("Frame3", 360, 3120, 1815, 735));
+        c.push_back(ui::frame("Frame3", 360, 3120, 1815, 735, groupFace));
         c.push_back(option("Option3", 2, "高强度I级", "Frame3", 0, 0, 1815, 375));
         c.push_back(option("Option3", 3, "高强度II级", "Frame3", 0, 360, 1815, 375));
         c.push_back(caption("Label10", "碳纤维布层数", 2640, 2640, 1455, 255));
-        c.push_back(frame("Frame6", 2640, 3000, 975, 1455));
+        c.push_back(ui::frame("Frame6", 2640, 3000, 975, 1455, groupFace));
         // Member 0 lies exactly under "一层", which covers it.
         c.push_back(option("Option5", 0, "Option5", "Frame6", 0, 0, 975, 375));
         c.push_back(option("Option5", 1, "一层", "Frame6", 0, 0, 975, 375));
@@ -114,13 +101,13 @@ const ui::Form& bendingForm() {
         c.push_back(option("Option5", 2, "三层", "Frame6", 0, 720, 975, 375));
         c.push_back(option("Option5", 4, "四层", "Frame6", 0, 1080, 975, 375));
         c.push_back(caption("Label20", "碳纤维布厚度", 4560, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(frame("Frame4", 4680, 3000, 975, 1455));
+        c.push_back(ui::frame("Frame4", 4680, 3000, 975, 1455, groupFace));
         c.push_back(option("Option4", 0, "0.111", "Frame4", 0, 0, 975, 375));
         c.push_back(option("Option4", 1, "0.167", "Frame4", 0, 360, 975, 375));
         c.push_back(option("Option4", 2, "0.250", "Frame4", 0, 720, 975, 375));
         c.push_back(option("Option4", 3, "0.333", "Frame4", 0, 1080, 975, 375));
         c.push_back(caption("Label32", "钢筋排数", 6360, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(frame("Frame5", 6360, 3000, 1095, 615));
+        c.push_back(ui::frame("Frame5", 6360, 3000, 1095, 615, groupFace));
         c.push_back(option("Option6", 0, "单排", "Frame5", 0, 0, 1095, 255));
         c.push_back(option("Option6", 1, "双排以上", "Frame5", 0, 240, 1095, 375));
 

@@ -17,8 +17,6 @@ Control caption(const char* array, int index, const char* text, int l, int t, in
     return make(Kind::Label, array, text, l, t, w, h).member(index).withFont(font).colours(yellow, black);
 }
 
-Control box(const char* name, int l, int t, int w, int h) { return make(Kind::TextBox, name, "", l, t, w, h); }
-
 Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int h,
                ui::Rgb face, ui::Rgb textColour = black, ui::Font font = {}) {
     return make(Kind::Option, array, text, l, t, w, h).member(index).in(parent).colours(textColour, face).withFont(font);
@@ -28,14 +26,7 @@ Control option(const char* array, int index, const char* text, const char* paren
 
 const ui::Form& columnForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "Form7";
-        f.caption = "碳纤维加固柱";
-        f.width = 8460;
-        f.height = 7755;
-        f.background = "form7_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("Form7", "碳纤维加固柱", 8460, 7755, "form7_background");
         auto& c = f.controls;
         const ui::Font bold = {"宋体", 12, true};
         const ui::Font plain = {"新宋体", 12, false};
@@ -63,9 +54,9 @@ const ui::Form& columnForm() {
         c.push_back(option("Option1", 0, "方 柱", "Frame1", 0, 0, 1200, 375, 0x800080, 0x0000FF, {"宋体", 10.5, false}));
         c.push_back(option("Option1", 1, "圆 柱", "Frame1", 0, 360, 1200, 375, 0x800080, 0x0000FF, {"宋体", 10.5, false}));
 
-        c.push_back(box("Text1", 1800, 2040, 855, 375));
-        c.push_back(box("Text2", 1800, 2880, 855, 375));
-        c.push_back(box("Text3", 1800, 2040, 855, 375));
+        c.push_back(ui::box("Text1", 1800, 2040, 855, 375));
+        c.push_back(ui::box("Text2", 1800, 2880, 855, 375));
+        c.push_back(ui::box("Text3", 1800, 2040, 855, 375));
 
         c.push_back(make(Kind::Frame, "Frame2", "", 3000, 2040, 1455, 1215).colours(std::nullopt, 0x804040));
         c.push_back(make(Kind::Frame, "Frame3", "", 0, 120, 1455, 1335).in("Frame2").colours(std::nullopt, 0x804040));
@@ -78,9 +69,9 @@ const ui::Form& columnForm() {
         for (int i = 0; i < 3; ++i)
             c.push_back(option("Option3", i, grades[i], "Frame4", 0, i * 360, 1215, 375, 0xFF0000, 0xFFFFFF));
 
-        c.push_back(box("Text4", 480, 3240, 975, 375));
-        c.push_back(box("Text5", 480, 4080, 975, 375));
-        c.push_back(box("Text6", 6240, 2040, 1095, 375));
+        c.push_back(ui::box("Text4", 480, 3240, 975, 375));
+        c.push_back(ui::box("Text5", 480, 4080, 975, 375));
+        c.push_back(ui::box("Text6", 6240, 2040, 1095, 375));
 
         ui::nameControls(f, {{"Text1", "柱长"}, {"Text2", "柱宽"}, {"Text3", "柱直径"}, {"Text4", "保护层厚度"},
                              {"Text5", "柱轴力设计值"}, {"Text6", "柱纵筋面积"}});

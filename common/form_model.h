@@ -91,6 +91,36 @@ struct Form {
     std::vector<std::string> tabOrder;  // control or group (Frame) names
 };
 
+// The controls the layout tables use most.
+inline Control box(std::string name, int left, int top, int width, int height) {
+    return make(Kind::TextBox, std::move(name), "", left, top, width, height);
+}
+inline Control frame(std::string name, int left, int top, int width, int height, Rgb face = 0xF0F0F0) {
+    return make(Kind::Frame, std::move(name), "", left, top, width, height).colours(std::nullopt, face);
+}
+inline Control option(std::string array, int index, std::string caption, std::string frame, int left, int top,
+                      int width, int height, Rgb face = 0xF0F0F0, Rgb text = 0x000000) {
+    return make(Kind::Option, std::move(array), std::move(caption), left, top, width, height)
+        .member(index)
+        .in(std::move(frame))
+        .colours(text, face);
+}
+
+// A window of the layout tables: name, caption, client area in twips, the
+// background picture and the icon; controls in 宋体 9 pt unless they say.
+inline Form makeForm(std::string name, std::string caption, int width, int height, std::string background,
+                     std::string icon = "app_icon") {
+    Form f;
+    f.name = std::move(name);
+    f.caption = std::move(caption);
+    f.width = width;
+    f.height = height;
+    f.background = std::move(background);
+    f.icon = std::move(icon);
+    f.font = {"宋体", 9, false};
+    return f;
+}
+
 // Gives the named controls the caption they are known by (a text box or a
 // result field takes the caption written above it).
 inline void nameControls(Form& form, std::initializer_list<std::pair<const char*, const char*>> names) {

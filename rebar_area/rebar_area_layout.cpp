@@ -16,38 +16,29 @@ Control label(const char* name, const char* caption, ui::Rgb colour, int l, int 
     return ui::make(Kind::Label, name, caption, l, t, w, h).withFont({"宋体", 14.25, false}).colours(colour);
 }
 
-Control box(const char* name, int l, int t, int w, int h) { return ui::make(Kind::TextBox, name, "", l, t, w, h); }
-
 }  // namespace
 
 const ui::Form& rebarAreaForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "Form8";
-        f.caption = "钢筋面积计算器";
-        f.width = 5340;
-        f.height = 4995;
-        f.background = "form8_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("Form8", "钢筋面积计算器", 5340, 4995, "form8_background");
         auto& c = f.controls;
         c.push_back(label("Label5", "第一排钢筋", darkBlue, 840, 240, 2175, 375));
         c.push_back(label("Label1", "钢筋直径", darkPurple, 120, 840, 1815, 375));
-        c.push_back(box("Text1", 1440, 840, 975, 375));
+        c.push_back(ui::box("Text1", 1440, 840, 975, 375));
         c.push_back(label("Label2", "钢筋根数", darkPurple, 120, 1440, 1815, 375));
-        c.push_back(box("Text2", 1440, 1440, 975, 375));
+        c.push_back(ui::box("Text2", 1440, 1440, 975, 375));
         c.push_back(label("Label6", "第二排钢筋", darkRed, 3240, 240, 2175, 375));
         c.push_back(label("Label7", "钢筋直径", darkRed, 2640, 840, 1815, 375));
-        c.push_back(box("Text3", 3960, 840, 975, 375));
+        c.push_back(ui::box("Text3", 3960, 840, 975, 375));
         c.push_back(label("Label8", "钢筋根数", darkRed, 2640, 1440, 1215, 375));
-        c.push_back(box("Text4", 3960, 1440, 975, 375));
+        c.push_back(ui::box("Text4", 3960, 1440, 975, 375));
         c.push_back(label("Label4", "第三排钢筋", darkBlue, 960, 2160, 2175, 375));
         c.push_back(label("Label9", "钢筋直径", darkPurple, 120, 2640, 1215, 375));
-        c.push_back(box("Text6", 1440, 2640, 975, 375));
+        c.push_back(ui::box("Text6", 1440, 2640, 975, 375));
         c.push_back(label("Label10", "钢筋根数", darkPurple, 120, 3240, 1215, 375));
-        c.push_back(box("Text7", 1440, 3240, 975, 375));
+        c.push_back(ui::box("Text7", 1440, 3240, 975, 375));
         c.push_back(label("Label3", "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
-        c.push_back(box("Text5", 1920, 4200, 975, 375));
+        c.push_back(ui::box("Text5", 1920, 4200, 975, 375));
         c.push_back(ui::make(Kind::Button, "Command1", "计  算", 3360, 4080, 1215, 500).withFont({"宋体", 12, false}));
         ui::nameControls(f, {{"Text1", "第一排钢筋直径"}, {"Text2", "第一排钢筋根数"}, {"Text3", "第二排钢筋直径"},
                              {"Text4", "第二排钢筋根数"}, {"Text6", "第三排钢筋直径"}, {"Text7", "第三排钢筋根数"},

@@ -19,17 +19,6 @@ Control caption(const char* name, const char* text, int l, int t, int w, int h,
     return make(Kind::Label, name, text, l, t, w, h).withFont(font).colours(yellow, black);
 }
 
-Control box(const char* name, int l, int t, int w, int h) { return make(Kind::TextBox, name, "", l, t, w, h); }
-
-Control frame(const char* name, int l, int t, int w, int h, ui::Rgb face = systemFace) {
-    return make(Kind::Frame, name, "", l, t, w, h).colours(std::nullopt, face);
-}
-
-Control option(const char* array, int index, const char* text, const char* parent, int l, int t, int w, int h,
-               ui::Rgb face = systemFace, ui::Rgb textColour = black) {
-    return make(Kind::Option, array, text, l, t, w, h).member(index).in(parent).colours(textColour, face);
-}
-
 Control result(const char* name, int l, int t, int w, int h) {
     Control c = make(Kind::Label, name, "", l, t, w, h).colours(black, 0xC0C000);
     c.border = true;
@@ -44,14 +33,7 @@ Control legendButton(const char* name, int l, int t) {
 
 const ui::Form& shearForm() {
     static const ui::Form form = [] {
-        ui::Form f;
-        f.name = "Form4";
-        f.caption = "受剪加固计算";
-        f.width = 8670;
-        f.height = 9090;
-        f.background = "form4_background";
-        f.icon = "app_icon";
-        f.font = {"宋体", 9, false};
+        ui::Form f = ui::makeForm("Form4", "受剪加固计算", 8670, 9090, "form4_background");
         auto& c = f.controls;
 
         Control title = make(Kind::Label, "Label5", "碳 纤 维 抗 剪 加 固 ", 2160, 120, 4620, 435)
@@ -67,62 +49,62 @@ const ui::Form& shearForm() {
                         .colours(0x0000C0));
 
         c.push_back(caption("Label1", "梁宽", 480, 1440, 495, 255));
-        c.push_back(box("Text1", 240, 1800, 855, 375));
+        c.push_back(ui::box("Text1", 240, 1800, 855, 375));
         c.push_back(caption("Label2", "梁高", 1680, 1440, 495, 255));
-        c.push_back(box("Text2", 1440, 1800, 855, 375));
+        c.push_back(ui::box("Text2", 1440, 1800, 855, 375));
 
         c.push_back(caption("Label3", "混凝土标号", 2880, 1440, 1215, 255));
-        c.push_back(frame("Frame1", 2760, 1800, 1455, 1095, 0xC0C000));
+        c.push_back(ui::frame("Frame1", 2760, 1800, 1455, 1095, 0xC0C000));
         const char* concretes[] = {"C15", "C20", "C25", "C30", "C35", "C40"};
         for (int i = 0; i < 6; ++i)
-            c.push_back(option("Option1", 6 + i, concretes[i], "Frame1", (i % 2) * 720, (i / 2) * 360, 735, 375,
+            c.push_back(ui::option("Option1", 6 + i, concretes[i], "Frame1", (i % 2) * 720, (i / 2) * 360, 735, 375,
                                0xC0C000));
         c.push_back(caption("Label6", "箍筋级别", 4560, 1440, 975, 255));
-        c.push_back(frame("Frame4", 4560, 1800, 975, 1095, 0xC00000));
+        c.push_back(ui::frame("Frame4", 4560, 1800, 975, 1095, 0xC00000));
         const char* grades[] = {"一级", "二级", "三级"};
         for (int i = 0; i < 3; ++i)
-            c.push_back(option("Option4", i, grades[i], "Frame4", 0, i * 360, 975, 375, 0xC00000, 0xFFFFFF));
+            c.push_back(ui::option("Option4", i, grades[i], "Frame4", 0, i * 360, 975, 375, 0xC00000, 0xFFFFFF));
         c.push_back(caption("Label9", "荷载类型", 5760, 1440, 975, 255));
-        c.push_back(frame("Frame5", 5760, 1800, 1095, 1095));
-        c.push_back(option("Option5", 1, "集中荷载", "Frame5", 0, 0, 1095, 375));
-        c.push_back(option("Option5", 2, "均布荷载", "Frame5", 0, 360, 1095, 375));
-        c.push_back(option("Option5", 0, "其它荷载", "Frame5", 0, 720, 1095, 375));
+        c.push_back(ui::frame("Frame5", 5760, 1800, 1095, 1095));
+        c.push_back(ui::option("Option5", 1, "集中荷载", "Frame5", 0, 0, 1095, 375));
+        c.push_back(ui::option("Option5", 2, "均布荷载", "Frame5", 0, 360, 1095, 375));
+        c.push_back(ui::option("Option5", 0, "其它荷载", "Frame5", 0, 720, 1095, 375));
         c.push_back(caption("Label20", "碳纤维布厚度", 6960, 1440, 1455, 255, {"宋体", 12, false}));
-        c.push_back(frame("Frame7", 7080, 1800, 855, 1455));
+        c.push_back(ui::frame("Frame7", 7080, 1800, 855, 1455));
         const char* thicknesses[] = {"0.111", "0.167", "0.250", "0.333"};
         for (int i = 0; i < 4; ++i)
-            c.push_back(option("Option7", i, thicknesses[i], "Frame7", 0, i * 360, 1695, 375));
+            c.push_back(ui::option("Option7", i, thicknesses[i], "Frame7", 0, i * 360, 1695, 375));
 
         c.push_back(caption("Label8", "保护层厚度", 120, 2280, 1215, 255));
-        c.push_back(box("Text4", 240, 2640, 855, 375));
+        c.push_back(ui::box("Text4", 240, 2640, 855, 375));
         c.push_back(caption("Label10", "箍筋肢数", 1440, 2280, 975, 255));
-        c.push_back(box("Text5", 1440, 2640, 855, 375));
+        c.push_back(ui::box("Text5", 1440, 2640, 855, 375));
         c.push_back(caption("Label4", "箍筋间距", 120, 3120, 975, 255));
-        c.push_back(box("Text8", 240, 3480, 855, 375));
+        c.push_back(ui::box("Text8", 240, 3480, 855, 375));
         c.push_back(caption("Label7", "箍筋直径", 1440, 3120, 975, 255));
-        c.push_back(box("Text10", 1440, 3480, 855, 375));
+        c.push_back(ui::box("Text10", 1440, 3480, 855, 375));
 
         c.push_back(caption("Label13", "纤维复合材粘贴形式", 2880, 3120, 2175, 255));
-        c.push_back(frame("Frame6", 2880, 3480, 1935, 1095));
-        c.push_back(option("Option6", 0, "环形箍及加锚封闭箍", "Frame6", 0, 0, 1935, 375, 0xFFE0C0));
-        c.push_back(option("Option6", 1, "胶锚或钢板锚U形箍", "Frame6", 0, 360, 1935, 375, 0xFFFF00));
-        c.push_back(option("Option6", 2, "加织物压条的一般U形箍", "Frame6", 0, 720, 1935, 375, 0x00C000));
+        c.push_back(ui::frame("Frame6", 2880, 3480, 1935, 1095));
+        c.push_back(ui::option("Option6", 0, "环形箍及加锚封闭箍", "Frame6", 0, 0, 1935, 375, 0xFFE0C0));
+        c.push_back(ui::option("Option6", 1, "胶锚或钢板锚U形箍", "Frame6", 0, 360, 1935, 375, 0xFFFF00));
+        c.push_back(ui::option("Option6", 2, "加织物压条的一般U形箍", "Frame6", 0, 720, 1935, 375, 0x00C000));
         c.push_back(legendButton("Command3", 4920, 3840));
 
         c.push_back(caption("Label16", "碳纤维布强度级别", 5760, 3000, 975, 495));
-        c.push_back(frame("Frame2", 5640, 3600, 1215, 735));
-        c.push_back(option("Option2", 0, "高强度I级", "Frame2", 0, 0, 1695, 375, systemFace, 0x0000FF));
-        c.push_back(option("Option2", 1, "高强度II级", "Frame2", 0, 360, 1695, 375, systemFace, 0x0000FF));
+        c.push_back(ui::frame("Frame2", 5640, 3600, 1215, 735));
+        c.push_back(ui::option("Option2", 0, "高强度I级", "Frame2", 0, 0, 1695, 375, systemFace, 0x0000FF));
+        c.push_back(ui::option("Option2", 1, "高强度II级", "Frame2", 0, 360, 1695, 375, systemFace, 0x0000FF));
         c.push_back(caption("Label15", "碳纤维布层数", 6960, 3480, 1455, 255));
-        c.push_back(box("Text9", 7080, 3840, 855, 375));
+        c.push_back(ui::box("Text9", 7080, 3840, 855, 375));
 
         c.push_back(caption("Label23", "梁剪力设计值", 120, 3960, 1455, 255));
-        c.push_back(box("Text3", 240, 4320, 855, 375));
+        c.push_back(ui::box("Text3", 240, 4320, 855, 375));
         c.push_back(caption("Label12", "纤维复合材条带间距Sf", 240, 4800, 2415, 255));
-        c.push_back(box("Text6", 240, 5160, 975, 375));
+        c.push_back(ui::box("Text6", 240, 5160, 975, 375));
         c.push_back(legendButton("Command2", 1560, 5160));
         c.push_back(caption("Label14", "梁侧面粘贴的条带竖向高度hf", 240, 5640, 3135, 255));
-        c.push_back(box("Text7", 240, 6000, 975, 375));
+        c.push_back(ui::box("Text7", 240, 6000, 975, 375));
         c.push_back(legendButton("Command5", 1560, 6000));
 
         Control calculate = make(Kind::Button, "Command1", "计  算", 6240, 6000, 1815, 495)
