@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -34,29 +36,54 @@ QString assetPath(const std::string& name) {
     return QStringLiteral(":/assets/") + QString::fromStdString(name) + QStringLiteral(".svg");
 }
 
+namespace {
+
+// An icon drawn from its SVG only when a size of it is asked for (the
+// offscreen platform never asks; X11 asks for every listed size once).
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(path_).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString key = QStringLiteral("jiagu-icon:%1:%2x%3").arg(path_).arg(size.width()).arg(size.height());
+        QPixmap pixmap;
+        if (mode == QIcon::Normal && QPixmapCache::find(key, &pixmap)) return pixmap;
+        pixmap = QPixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        if (mode == QIcon::Normal) QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)};
+    }
+    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
+    QString key() const override { return QStringLiteral("jiagu-svg"); }
+
+private:
+    QString path_;
+};
+
+}  // namespace
+
 QIcon iconFor(const std::string& name) {
-    // Drawn once per run at the sizes a window manager asks for.
-    static QHash<QString, QIcon> drawn;
+    static QHash<QString, QIcon> icons;
     static const bool cleared = [] {
-        qAddPostRoutine([] { drawn.clear(); });  // the pixmaps go before the application
+        qAddPostRoutine([] { icons.clear(); });  // the icons go before the application
         return true;
     }();
     (void)cleared;
     const QString key = QString::fromStdString(name);
-    if (auto it = drawn.constFind(key); it != drawn.constEnd()) return *it;
+    if (auto it = icons.constFind(key); it != icons.constEnd()) return *it;
     QIcon icon;
     if (name.empty()) return icon;
-    QSvgRenderer renderer(assetPath(name));
-    if (!renderer.isValid()) return icon;
-    for (int size : {16, 32, 48, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    drawn.insert(key, icon);
+    if (QSvgRenderer(assetPath(name)).isValid()) icon = QIcon(new SvgIconEngine(assetPath(name)));
+    icons.insert(key, icon);
     return icon;
 }
 

@@ -1,11 +1,12 @@
 // Timings of the window cores, without Qt: one press of a calculate button
 // on each beam and anchorage sheet, and one keystroke in a text box.
 //
-// FormCore::setText skips a text equal to the one shown, so a button
-// pressed again with the same inputs does not re-set the result captions
-// that come out the same. The bending calculation is timed both ways: with
-// the same inputs, and with the moment box alternating between two values
-// so every result caption and every report section changes each time.
+// Every press rebuilds all report sections of the sheet. FormCore::setText
+// skips a text equal to the one shown, though, so a button pressed again
+// with the same inputs does not re-set the result captions that come out
+// the same. The bending calculation is timed both ways: with the same
+// inputs, and with the moment box alternating between two values, so the
+// sheet width and the sections that depend on the moment change each time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,9 +19,9 @@
 
 namespace {
 
-// Fields are handed to DoNotOptimize as const: GCC miscompiles the "+m,r"
-// constraint of its non-const form for a double and leaves garbage in the
-// field (google/benchmark issue 903).
+// Fields are handed to DoNotOptimize as const: with GCC, the "+m,r" asm
+// constraint of its non-const form can leave garbage in a double field
+// (a known fault of Google Benchmark 1.7 under GCC).
 
 // A press that ended in a message box measured the refusal, not the
 // calculation.
@@ -65,8 +66,9 @@ void BM_BendingCalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_BendingCalculate);
 
-// The moment box typed between 220 and 221, then Command1: every result
-// caption differs from the last one. Includes the keystroke.
+// The moment box typed between 220 and 221, then Command1: the sheet width
+// and the moment-dependent sections differ from the last press. Includes
+// the keystroke.
 void BM_BendingEditMomentAndCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);

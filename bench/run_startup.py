@@ -20,7 +20,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_BUILD = os.path.join(os.path.dirname(HERE), "build", "bench", "bench")
 PROGRAMS = ("startup_app", "startup_bare")
-LINE = re.compile(r"startup main_ms=([-0-9.]+) shown_ms=([-0-9.]+) peak_kb=(\d+)")
+LINE = re.compile(r"startup main_ms=([-0-9.]+) shown_ms=([-0-9.]+) peak_kb=(\d+) anon_kb=(-?\d+)")
 
 
 def run_once(path, platform):
@@ -31,7 +31,7 @@ def run_once(path, platform):
     match = LINE.search(done.stdout)
     if done.returncode != 0 or not match:
         sys.exit(f"{path} on {platform}: exit {done.returncode}, output {done.stdout!r}")
-    return float(match.group(1)), float(match.group(2)), int(match.group(3))
+    return float(match.group(1)), float(match.group(2)), int(match.group(3)), int(match.group(4))
 
 
 def series(build, platform, runs, warmup):
@@ -51,17 +51,18 @@ def series(build, platform, runs, warmup):
 def report(platform, results):
     med = {}
     for name, samples in results.items():
-        med[name] = tuple(statistics.median(s[i] for s in samples) for i in range(3))
+        med[name] = tuple(statistics.median(s[i] for s in samples) for i in range(4))
     app, bare = med["startup_app"], med["startup_bare"]
     runs = len(results["startup_app"])
     print(f"platform {platform}, {runs} runs each, medians")
-    print(f"  {'':14}{'to main (ms)':>14}{'shown (ms)':>12}{'peak RSS (KiB)':>16}")
+    print(f"  {'':14}{'to main (ms)':>14}{'shown (ms)':>12}{'peak RSS (KiB)':>16}{'anon RSS (KiB)':>16}")
     for name in PROGRAMS:
         m = med[name]
         spread = [s[1] for s in results[name]]
-        print(f"  {name:14}{m[0]:14.1f}{m[1]:12.1f}{m[2]:16.0f}   shown min {min(spread):.1f} max {max(spread):.1f}")
+        print(f"  {name:14}{m[0]:14.1f}{m[1]:12.1f}{m[2]:16.0f}{m[3]:16.0f}"
+              f"   shown min {min(spread):.1f} max {max(spread):.1f}")
     print(f"  ratio app/bare: start-up {app[1] / bare[1]:.2f}x (target 1.15x), "
-          f"peak memory {app[2] / bare[2]:.2f}x (target 1.20x)")
+          f"peak memory {app[2] / bare[2]:.2f}x (target 1.20x), anonymous memory {app[3] / bare[3]:.2f}x")
     sys.stdout.flush()
 
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,16 @@ long peakKb() {
     return usage.ru_maxrss;  // kilobytes on Linux
 }
 
+// Resident memory not backed by a file (heap, pixmaps, glyph caches): the
+// rest of the resident set is pages of libraries and font files, which
+// other processes may share.
+long anonymousKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+    return -1;
+}
+
 class FirstPaint final : public QObject {
 public:
     using QObject::QObject;
@@ -62,8 +73,8 @@ protected:
             // of the backing store finish before the event loop runs again.
             QTimer::singleShot(0, this, [] {
                 const long long shownNs = nowNs(CLOCK_MONOTONIC);
-                std::printf("startup main_ms=%.3f shown_ms=%.3f peak_kb=%ld\n", sinceLaunchMs(mainEnteredNs),
-                            sinceLaunchMs(shownNs), peakKb());
+                std::printf("startup main_ms=%.3f shown_ms=%.3f peak_kb=%ld anon_kb=%ld\n",
+                            sinceLaunchMs(mainEnteredNs), sinceLaunchMs(shownNs), peakKb(), anonymousKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -2,7 +2,8 @@
 // Start-up probe shared by startup_app and startup_bare. Once the first
 // top-level window has been painted, it prints one line
 //
-//   startup main_ms=<launch to main> shown_ms=<launch to first paint done> peak_kb=<peak RSS>
+//   startup main_ms=<launch to main> shown_ms=<launch to first paint done>
+//           peak_kb=<peak resident set> anon_kb=<resident memory not backed by files>
 //
 // and ends the event loop. The launch time comes from the environment
 // variable JIAGU_LAUNCH_NS (CLOCK_MONOTONIC nanoseconds, set by

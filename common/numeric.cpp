@@ -87,8 +87,10 @@ struct SignificantDigits {
 };
 
 SignificantDigits significantDigits(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    // Fifteen significant digits, correctly rounded, independent of the
+    // C locale: d.dddddddddddddde±xx.
+    char buffer[40] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
     SignificantDigits s;
     s.negative = std::signbit(value);
     const char* p = buffer;
