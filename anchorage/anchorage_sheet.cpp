@@ -1,7 +1,6 @@
 #include "anchorage/anchorage_sheet.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/numeric.h"
 
@@ -164,14 +163,13 @@ void AnchorageSheet::calculate() {
     // read back as written.
     std::optional<std::int16_t> thickness;
     const bool fromTension = visible("Text6");
-    if (fromTension || visible("Text10")) {
+    const bool hasLength = fromTension || visible("Text10");
+    if (hasLength) {
         const double length = common::leadingNumber(fromTension ? tensionText : compressionText);
         thickness = common::toInt16(length + 2 * (d + 6));
     }
     // Only absurd factors get a length beyond any member: refused whole.
-    const bool usable = std::isfinite(pull) && std::isfinite(design) && std::isfinite(minTension) &&
-                        std::isfinite(minCompression) && (thickness || !(fromTension || visible("Text10")));
-    if (!usable) {
+    if (!common::allFinite({pull, design, minTension, minCompression}) || (hasLength && !thickness)) {
         services().message("数据异常，请核实后输入");
         return;
     }

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextLayout>
-#include <QTimer>
-#include <QSvgRenderer>
 #include <QGuiApplication>
+#include <QSvgRenderer>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -133,6 +133,13 @@ QString pictureStyle(const ui::Control& c) {
         .arg(assetPath(c.picture), css(c.fore.value_or(0x000000)), css(c.back.value_or(0xE0E0E0)));
 }
 
+// The face of a graphical button or push-button option: its picture, or
+// else its colour; none for a button that has neither.
+QString faceStyle(const ui::Control& c) {
+    if (!c.picture.empty()) return pictureStyle(c);
+    return c.back ? buttonStyle(c) : QString();
+}
+
 }  // namespace
 
 FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
@@ -215,11 +222,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     }
     case ui::Kind::Button: {
         auto* button = new QPushButton(parent);
-        if (!c.picture.empty()) {
-            button->setStyleSheet(pictureStyle(c));
-        } else if (c.graphical && c.back) {
-            button->setStyleSheet(buttonStyle(c));
-        }
+        if (c.graphical || !c.picture.empty()) button->setStyleSheet(faceStyle(c));
         connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
         return button;
     }
@@ -229,8 +232,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
             auto* push = new QPushButton(parent);
             push->setCheckable(true);
             push->setAutoExclusive(true);
-            if (!c.picture.empty()) push->setStyleSheet(pictureStyle(c));
-            else if (c.back) push->setStyleSheet(buttonStyle(c));
+            push->setStyleSheet(faceStyle(c));
             option = push;
         } else {
             auto* radio = new QRadioButton(parent);
@@ -294,10 +296,11 @@ void FormWindow::applyTabOrder() {
     for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void FormWindow::finishEditLater(const std::string& name) {
-    QTimer::singleShot(0, this, [this, name] {
+void FormWindow::finishEditLater(const std::string& name, int delay) {
+    QTimer::singleShot(delay, this, [this, name] {
+        // While a button is held down, look again a little later.
         if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-            finishEditLater(name);
+            finishEditLater(name, 20);
             return;
         }
         forward([&] { core_->userEditFinished(name); });

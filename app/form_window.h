@@ -35,7 +35,7 @@ private:
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
     void applyTabOrder();
-    void finishEditLater(const std::string& name);
+    void finishEditLater(const std::string& name, int delay = 0);
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);
 

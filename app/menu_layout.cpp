@@ -69,13 +69,7 @@ namespace {
 
 ui::Form legend(const char* name, const char* caption, int width, int height, const char* icon, int left, int top,
                 int pictureWidth, int pictureHeight, const char* drawing) {
-    ui::Form f;
-    f.name = name;
-    f.caption = caption;
-    f.width = width;
-    f.height = height;
-    f.icon = icon;
-    f.font = {"宋体", 9, false};
+    ui::Form f = ui::makeForm(name, caption, width, height, "", icon);
     f.back = 0x000000;
     Control picture = ui::make(Kind::Picture, "Picture1", "", left, top, pictureWidth, pictureHeight);
     picture.picture = drawing;

@@ -3,7 +3,6 @@
 // sheet, and the required sheet width and bond length, with the report
 // sections that explain them.
 #include <cmath>
-#include <initializer_list>
 
 #include "bending/bending_sheet.h"
 #include "common/numeric.h"
@@ -33,12 +32,6 @@ std::string withLeadingZero(double v) {
     if (s.rfind(".", 0) == 0) return "0" + s;
     if (s.rfind("-.", 0) == 0) return "-0" + s.substr(1);
     return s;
-}
-
-bool finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
 }
 
 // Lag-strain coefficient by the tension-bar ratio; linear between the
@@ -105,7 +98,7 @@ void BendingSheet::calculate() {
     setText("Label26", "");
     auto refuse = [this] { services().message(badData); };
 
-    if (!finite({b, h, a, Mok, M, As, AsPrime})) return refuse();
+    if (!common::allFinite({b, h, a, Mok, M, As, AsPrime})) return refuse();
     basicDataText = std::string("基本资料：") + crlf + "计算参数:梁截面" + g(b) + "x" + g(h);
     materialText = "混凝土强度等级为:" + concreteGrade + "  " + "钢筋级别:" + steelGrade + crlf +
                    "混凝土保护层厚度:" + g(a) + "mm" + "  " + "钢筋排数:" + barRowsText;
@@ -160,7 +153,7 @@ void BendingSheet::calculate() {
         services().message("超出界限受压区高度，不能加固");
         return;
     }
-    if (!finite({xPrimeShown, Mu, x, Mu / 1000000})) return refuse();
+    if (!common::allFinite({xPrimeShown, Mu, x, Mu / 1000000})) return refuse();
 
     capacityText = common::joinLines({
         "计算过程:",
@@ -192,7 +185,7 @@ void BendingSheet::calculate() {
     const double epsFo = alphaF * Mok * 10 / (2 * As * ho);
     double wf = (0.00264 * h / x - 0.0033 - epsFo) / 0.0095;
     if (wf > 1.0) wf = 1.0;
-    if (!finite({alphaF, epsFo, ho})) return refuse();
+    if (!common::allFinite({alphaF, epsFo, ho})) return refuse();
     lagStrainText = common::joinLines({
                         "考虑二次受力情况影响,纤维复合材的滞后应变εfo",
                         "εfo=αf*Mok/(Es*As*ho),其中Mok为加固前的弯矩αf值可依据表9.2.8查得采取线性插值法取准确数据",
@@ -229,7 +222,7 @@ void BendingSheet::calculate() {
         }
         // Rounding noise at M = Mu may leave a width a hair below zero; it
         // shows as 0.00. A width that would read negative is refused.
-        if (!finite({bf, lc}) || common::roundedTo(bf, 2) < 0) return refuse();
+        if (!common::allFinite({bf, lc}) || common::roundedTo(bf, 2) < 0) return refuse();
         bfText = fixedForm(bf, 1) + "mm";
         sheetWidthText = common::joinLines({
                              atTwoA ? "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * "

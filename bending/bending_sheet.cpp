@@ -24,36 +24,31 @@ BendingSheet::BendingSheet(common::Services& host) : FormCore(host, bendingForm(
     }
 
     onOptionClick("Option1", [this](int index) {
-        const char* caption = materials::captionOf(materials::bending::concrete, index);
-        if (const materials::Concrete* row = caption ? materials::concrete(caption) : nullptr) {
+        if (const materials::Concrete* row = materials::concrete(materials::bending::concrete, index)) {
             fc = row->fc;
             ft = row->ft;
             concreteGrade = row->grade;
         }
     });
     onOptionClick("Option2", [this](int index) {
-        const char* caption = materials::captionOf(materials::bending::steel, index);
-        if (const materials::SteelBar* row = caption ? materials::steelBar(caption) : nullptr) {
+        if (const materials::SteelBar* row = materials::steelBar(materials::bending::steel, index)) {
             fy = row->strength;
             steelGrade = row->grade;
         }
     });
     onOptionClick("Option3", [this](int index) {
-        const char* caption = materials::captionOf(materials::bending::sheet, index);
-        if (const materials::SheetGrade* row = caption ? materials::sheetGrade(caption) : nullptr) {
+        if (const materials::SheetGrade* row = materials::sheetGrade(materials::bending::sheet, index)) {
             ff = row->ff;
             ef = row->ef;
         }
     });
     onOptionClick("Option4", [this](int index) {
-        const char* caption = materials::captionOf(materials::bending::thickness, index);
-        if (const materials::SheetThickness* row = caption ? materials::sheetThickness(caption) : nullptr)
+        if (const materials::SheetThickness* row = materials::sheetThickness(materials::bending::thickness, index))
             tf = row->tf;
     });
     onOptionClick("Option5", [this](int index) {
         // Member 0 lies under "一层" and selects nothing.
-        const char* caption = materials::captionOf(materials::bending::layers, index);
-        if (const materials::LayerCount* row = caption ? materials::layerCount(caption) : nullptr)
+        if (const materials::LayerCount* row = materials::layerCount(materials::bending::layers, index))
             nf = static_cast<std::int16_t>(row->nf);
     });
     onOptionClick("Option6", [this](int index) {

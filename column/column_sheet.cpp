@@ -29,16 +29,14 @@ ColumnSheet::ColumnSheet(common::Services& host) : FormCore(host, columnForm()) 
         }
     });
     onOptionClick("Option2", [this](int index) {
-        const char* caption = materials::captionOf(materials::column::concrete, index);
-        if (const materials::Concrete* row = caption ? materials::concrete(caption) : nullptr) {
+        if (const materials::Concrete* row = materials::concrete(materials::column::concrete, index)) {
             fc = row->fc;
             ft = row->ft;
             concreteGrade = row->grade;
         }
     });
     onOptionClick("Option3", [this](int index) {
-        const char* caption = materials::captionOf(materials::column::steel, index);
-        if (const materials::SteelBar* row = caption ? materials::steelBar(caption) : nullptr) {
+        if (const materials::SteelBar* row = materials::steelBar(materials::column::steel, index)) {
             fy = static_cast<std::int16_t>(row->strength);
             barGrade = row->grade;
         }

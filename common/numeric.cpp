@@ -308,12 +308,18 @@ double roundedTo(double value, int decimals) {
     if (!std::isfinite(value)) return value;
     const std::string text = fixedForm(value, decimals);
     double result = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
     // Fifteen digits of a value at the very top of the range read beyond
     // it; no decimal place changes such a value.
-    if (error == std::errc::result_out_of_range) return value;
-    (void)end;
+    if (std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed).ec ==
+        std::errc::result_out_of_range)
+        return value;
     return result;
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 // Text <-> number conversions shared by every sheet.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +46,9 @@ std::string fixedForm(double value, int decimals);
 // The value a fixed-decimal form reads back as (the text of fixedForm
 // converted back to a number). Not-finite values come back unchanged.
 double roundedTo(double value, int decimals);
+
+// Whether every value is a finite number (no inf, no nan): a figure that is
+// not is never written into a result or a report.
+bool allFinite(std::initializer_list<double> values);
 
 }  // namespace common

@@ -68,6 +68,30 @@ const char* captionOf(const std::vector<OptionCaption>& options, int index) {
     return nullptr;
 }
 
+namespace {
+template <class Row> const Row* byOption(const std::vector<OptionCaption>& options, int index,
+                                         const Row* (*lookup)(const std::string&)) {
+    const char* caption = captionOf(options, index);
+    return caption ? lookup(caption) : nullptr;
+}
+}  // namespace
+
+const Concrete* concrete(const std::vector<OptionCaption>& options, int index) {
+    return byOption<Concrete>(options, index, concrete);
+}
+const SteelBar* steelBar(const std::vector<OptionCaption>& options, int index) {
+    return byOption<SteelBar>(options, index, steelBar);
+}
+const SheetGrade* sheetGrade(const std::vector<OptionCaption>& options, int index) {
+    return byOption<SheetGrade>(options, index, sheetGrade);
+}
+const SheetThickness* sheetThickness(const std::vector<OptionCaption>& options, int index) {
+    return byOption<SheetThickness>(options, index, sheetThickness);
+}
+const LayerCount* layerCount(const std::vector<OptionCaption>& options, int index) {
+    return byOption<LayerCount>(options, index, layerCount);
+}
+
 namespace bending {
 const std::vector<OptionCaption> concrete = {{6, "C15"}, {7, "C25"}, {8, "C20"},
                                              {9, "C30"}, {10, "C35"}, {11, "C40"}};

@@ -78,4 +78,12 @@ extern const std::vector<OptionCaption> steel;     // Option3
 // The caption of member `index` in `options`, or nullptr.
 const char* captionOf(const std::vector<OptionCaption>& options, int index);
 
+// The row that member `index` of a sheet's option array selects by its
+// caption; nullptr for an index the array does not list.
+const Concrete* concrete(const std::vector<OptionCaption>& options, int index);
+const SteelBar* steelBar(const std::vector<OptionCaption>& options, int index);
+const SheetGrade* sheetGrade(const std::vector<OptionCaption>& options, int index);
+const SheetThickness* sheetThickness(const std::vector<OptionCaption>& options, int index);
+const LayerCount* layerCount(const std::vector<OptionCaption>& options, int index);
+
 }  // namespace materials

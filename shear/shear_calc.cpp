@@ -2,8 +2,6 @@
 // capacity of concrete and stirrups, the verdict, and for a beam that needs
 // strengthening the reduction factor, the strip width and the detailing
 // checks, with the report sections that explain them.
-#include <cmath>
-#include <initializer_list>
 
 #include "common/numeric.h"
 #include "shear/shear_sheet.h"
@@ -20,12 +18,6 @@ std::string g(double v) { return common::generalForm(v); }
 std::string f0(double v) { return common::fixedForm(v, 0); }
 std::string f2(double v) { return common::fixedForm(v, 2); }
 std::string whole(int v) { return std::to_string(v); }
-
-bool finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -82,7 +74,7 @@ void ShearSheet::calculate() {
     }
     Vcs = 0.7 * ft * b * ho + 1.25 * fyv * n * Asv * ho / s;
     // Only absurd inputs (a force or diameter beyond any beam) get here.
-    if (!finite({Vd, Vcs, Vmax, V})) {
+    if (!common::allFinite({Vd, Vcs, Vmax, V})) {
         services().message("数据异常，请核实后输入");
         return;
     }

@@ -63,30 +63,26 @@ ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
     onEditFinished("Text10", [this] { checkDiameter(); });
 
     onOptionClick("Option1", [this](int index) {
-        const char* caption = materials::captionOf(materials::shear::concrete, index);
-        if (const materials::Concrete* row = caption ? materials::concrete(caption) : nullptr) {
+        if (const materials::Concrete* row = materials::concrete(materials::shear::concrete, index)) {
             fc = row->fc;
             ft = row->ft;
             concreteGrade = row->grade;
         }
     });
     onOptionClick("Option4", [this](int index) {
-        const char* caption = materials::captionOf(materials::shear::stirrup, index);
-        if (const materials::SteelBar* row = caption ? materials::steelBar(caption) : nullptr) {
+        if (const materials::SteelBar* row = materials::steelBar(materials::shear::stirrup, index)) {
             fyv = static_cast<std::int16_t>(row->strength);
             stirrupGrade = row->grade;
         }
     });
     onOptionClick("Option2", [this](int index) {
-        const char* caption = materials::captionOf(materials::shear::sheet, index);
-        if (const materials::SheetGrade* row = caption ? materials::sheetGrade(caption) : nullptr) {
+        if (const materials::SheetGrade* row = materials::sheetGrade(materials::shear::sheet, index)) {
             ff = row->ff;
             setText("Label19", row->description);
         }
     });
     onOptionClick("Option7", [this](int index) {
-        const char* caption = materials::captionOf(materials::shear::thickness, index);
-        if (const materials::SheetThickness* row = caption ? materials::sheetThickness(caption) : nullptr) {
+        if (const materials::SheetThickness* row = materials::sheetThickness(materials::shear::thickness, index)) {
             tf = row->tf;
             setText("Label24", std::string(row->caption) + "mm");
         }

@@ -169,7 +169,6 @@ public:
         });
         timer_.start();
     }
-    void arm() {}
 
 private:
     QTimer timer_;
@@ -188,7 +187,6 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     width->selectAll();
     QTest::keyClicks(width, "0");
     ModalWatcher watcher;
-    watcher.arm();
     clickWhereDrawn(sheet, "Command1");
     EXPECT_EQ(watcher.titles, QStringList{"加固设计程序"});
     EXPECT_EQ(watcher.texts, QStringList{"数据异常请重新输入梁宽"});
