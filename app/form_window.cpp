@@ -150,15 +150,7 @@ FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
     setWindowTitle(qs(form.caption));
     setWindowIcon(iconFor(form.icon));
     setFixedSize(ui::pixels(form.width), ui::pixels(form.height));
-    if (!form.background.empty()) {
-        QSvgRenderer renderer(assetPath(form.background));
-        if (renderer.isValid()) {
-            background_ = QPixmap(size());
-            background_.fill(Qt::transparent);
-            QPainter painter(&background_);
-            renderer.render(&painter, QRectF(0, 0, width(), height()));
-        }
-    }
+    if (!form.background.empty()) background_ = QPixmap(rasterPath(form.background));
     if (form.back) {
         QPalette p = palette();
         p.setColor(QPalette::Window, colour(*form.back));

@@ -2,11 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace app {
@@ -36,40 +31,9 @@ QString assetPath(const std::string& name) {
     return QStringLiteral(":/assets/") + QString::fromStdString(name) + QStringLiteral(".svg");
 }
 
-namespace {
-
-// An icon drawn from its SVG only when a size of it is asked for (the
-// offscreen platform never asks; X11 asks for every listed size once).
-class SvgIconEngine final : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer(path_).render(painter, rect);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QString key = QStringLiteral("jiagu-icon:%1:%2x%3").arg(path_).arg(size.width()).arg(size.height());
-        QPixmap pixmap;
-        if (mode == QIcon::Normal && QPixmapCache::find(key, &pixmap)) return pixmap;
-        pixmap = QPixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        painter.end();
-        if (mode == QIcon::Normal) QPixmapCache::insert(key, pixmap);
-        return pixmap;
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)};
-    }
-    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
-    QString key() const override { return QStringLiteral("jiagu-svg"); }
-
-private:
-    QString path_;
-};
-
-}  // namespace
+QString rasterPath(const std::string& name) {
+    return QStringLiteral(":/raster/") + QString::fromStdString(name) + QStringLiteral(".png");
+}
 
 QIcon iconFor(const std::string& name) {
     static QHash<QString, QIcon> icons;
@@ -82,7 +46,9 @@ QIcon iconFor(const std::string& name) {
     if (auto it = icons.constFind(key); it != icons.constEnd()) return *it;
     QIcon icon;
     if (name.empty()) return icon;
-    if (QSvgRenderer(assetPath(name)).isValid()) icon = QIcon(new SvgIconEngine(assetPath(name)));
+    // Drawn when the program was built; each size is read when it is asked for.
+    for (const int pixels : {16, 32, 48, 256})
+        icon.addFile(rasterPath(name + "_" + std::to_string(pixels)), QSize(pixels, pixels));
     icons.insert(key, icon);
     return icon;
 }

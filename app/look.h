@@ -15,6 +15,9 @@ QFont fontFor(const ui::Font& font, const ui::Font& fallback);
 QColor colour(ui::Rgb rgb);
 // Resource path of an asset by name: ":/assets/<name>.svg".
 QString assetPath(const std::string& name);
+// Resource path of an asset drawn into a PNG when the program was built:
+// ":/raster/<name>.png" (a window background, or "app_icon_<pixels>").
+QString rasterPath(const std::string& name);
 QIcon iconFor(const std::string& name);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/look.h"
 #include "app/qt_services.h"
 #include "shear/shear_sheet.h"
 
@@ -83,6 +85,25 @@ TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
             EXPECT_TRUE(top == w || w->isAncestorOf(top)) << name << ' ' << c.name();
         }
     }
+}
+
+// The backgrounds and the icon are drawn into PNGs by the build; a window
+// whose size changed without its drawing would show a cut or a gap.
+TEST_F(Windows, BackgroundsDrawnAtBuildFitTheirWindows) {
+    int backgrounds = 0;
+    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+        app::FormWindow* window = open(name);
+        ASSERT_NE(window, nullptr) << name;
+        const std::string& background = window->core().form().background;
+        if (background.empty()) continue;
+        ++backgrounds;
+        const QImage image(app::rasterPath(background));
+        EXPECT_EQ(image.size(), window->size()) << name;
+    }
+    EXPECT_EQ(backgrounds, 7);
+    const QIcon icon = app::iconFor("app_icon");
+    for (const int pixels : {16, 32, 48, 256})
+        EXPECT_EQ(icon.pixmap(pixels, pixels).size(), QSize(pixels, pixels)) << pixels;
 }
 
 TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
