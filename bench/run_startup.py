@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of the program (startup_app) against a bare
-Qt window (startup_bare).
+Qt window (startup_bare), and of the bare window with one line of text
+(startup_label), the least any window showing text pays.
 
-Both are started alternately, N times each, and each prints one line once
+They are started in turn, N times each, and each prints one line once
 its first window has been painted (see startup_probe.h). The launch time is
 taken just before the process is started and handed over in JIAGU_LAUNCH_NS.
 Runs on Qt's offscreen platform, and also on an X server from xvfb-run when
@@ -19,7 +20,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_BUILD = os.path.join(os.path.dirname(HERE), "build", "bench", "bench")
-PROGRAMS = ("startup_app", "startup_bare")
+PROGRAMS = ("startup_app", "startup_bare", "startup_label")
 LINE = re.compile(r"startup main_ms=([-0-9.]+) shown_ms=([-0-9.]+) peak_kb=(\d+) anon_kb=(-?\d+)")
 
 
@@ -38,9 +39,10 @@ def series(build, platform, runs, warmup):
     paths = {name: os.path.join(build, name) for name in PROGRAMS}
     results = {name: [] for name in PROGRAMS}
     for round_no in range(warmup + runs):
-        # Alternate which of the two goes first, so neither always starts
-        # right after the other has left its files in the page cache.
-        order = PROGRAMS if round_no % 2 == 0 else PROGRAMS[::-1]
+        # Rotate which goes first, so none always starts right after another
+        # has left its files in the page cache.
+        shift = round_no % len(PROGRAMS)
+        order = PROGRAMS[shift:] + PROGRAMS[:shift]
         for name in order:
             sample = run_once(paths[name], platform)
             if round_no >= warmup:
@@ -52,7 +54,7 @@ def report(platform, results):
     med = {}
     for name, samples in results.items():
         med[name] = tuple(statistics.median(s[i] for s in samples) for i in range(4))
-    app, bare = med["startup_app"], med["startup_bare"]
+    app, bare, label = med["startup_app"], med["startup_bare"], med["startup_label"]
     runs = len(results["startup_app"])
     print(f"platform {platform}, {runs} runs each, medians")
     print(f"  {'':14}{'to main (ms)':>14}{'shown (ms)':>12}{'peak RSS (KiB)':>16}{'anon RSS (KiB)':>16}")
@@ -63,6 +65,8 @@ def report(platform, results):
               f"   shown min {min(spread):.1f} max {max(spread):.1f}")
     print(f"  ratio app/bare: start-up {app[1] / bare[1]:.2f}x (target 1.15x), "
           f"peak memory {app[2] / bare[2]:.2f}x (target 1.20x), anonymous memory {app[3] / bare[3]:.2f}x")
+    print(f"  ratio label/bare: start-up {label[1] / bare[1]:.2f}x, "
+          f"peak memory {label[2] / bare[2]:.2f}x, anonymous memory {label[3] / bare[3]:.2f}x")
     sys.stdout.flush()
 
 
