@@ -34,11 +34,10 @@ const ui::Form& anchorageForm() {
         ui::Form f = ui::makeForm("Form9", "植筋计算程序", 8250, 6585, "form9_background");
         auto& c = f.controls;
 
-        Control title = make(Kind::Label, "Label1", "植 筋 计 算 程 序", 1680, 0, 4815, 735)
-                            .withFont({"隶书", 26.25, true})
-                            .colours(0x000080);
-        title.align = ui::Align::Center;
-        c.push_back(title);
+        c.push_back(make(Kind::Label, "Label1", "植 筋 计 算 程 序", 1680, 0, 4815, 735)
+                        .withFont({"隶书", 26.25, true})
+                        .colours(0x000080)
+                        .centred());
         c.push_back(make(Kind::Label, "Label3", "信息输入", 0, 600, 1455, 495).withFont({"黑体", 15.75, false}).colours(black));
 
         c.push_back(groupTitle("Label21", "钢筋拉压", 120, 1080, 975, 255));

@@ -1,4 +1,7 @@
-// Every window of the program, by its window name.
+// Every window of the program, by its window name, and the start of the program.
+#include <QApplication>
+
+#include "app/look.h"
 #include "app/menu.h"
 #include "anchorage/anchorage_sheet.h"
 #include "app/qt_services.h"
@@ -19,6 +22,15 @@ void registerForms(QtServices& services) {
     services.registerForm("Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); });
     services.registerForm("Form9", [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); });
     services.registerForm("Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
+}
+
+int runProgram() {
+    QApplication::setApplicationName(QStringLiteral("加固设计程序"));
+    QApplication::setWindowIcon(iconFor("app_icon"));
+    QtServices services;
+    registerForms(services);
+    services.openWindow("form1");
+    return QApplication::exec();
 }
 
 }  // namespace app

@@ -17,12 +17,11 @@ Control menuButton(const char* name, const char* caption, int left, int top, int
 }
 
 Control title(int index, const char* caption) {
-    Control c = ui::make(Kind::Label, "Label2", caption, 1080, 240, 7215, 735)
-                    .member(index)
-                    .withFont({"隶书", 36, true})
-                    .colours(0x0000C0, 0xFFFF00);
-    c.align = ui::Align::Center;
-    return c;
+    return ui::make(Kind::Label, "Label2", caption, 1080, 240, 7215, 735)
+        .member(index)
+        .withFont({"隶书", 36, true})
+        .colours(0x0000C0, 0xFFFF00)
+        .centred();
 }
 
 }  // namespace
@@ -40,9 +39,9 @@ const ui::Form& menuForm() {
         f.controls.push_back(menuButton("Command3", "柱  加  固", 600, 6960, 2175));
         Control banner = ui::make(Kind::Label, "Label3", "桐 岚 特 种 结 构 工 作 室", 1080, 8280, 7095, 615)
                              .withFont({"隶书", 26.25, false})
-                             .colours(0xFFFF00, 0x0000C0);
+                             .colours(0xFFFF00, 0x0000C0)
+                             .centred();
         banner.clickable = true;
-        banner.align = ui::Align::Center;
         f.controls.push_back(banner);
         f.tabOrder = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
         return f;

@@ -46,4 +46,9 @@ private:
 // Registers every window of the program.
 void registerForms(QtServices& services);
 
+// Runs the program in the application already constructed: its name and
+// icon, the services, every window, the main menu; returns the exit code
+// once the last window has closed.
+int runProgram();
+
 }  // namespace app

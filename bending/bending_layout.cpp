@@ -45,12 +45,10 @@ const ui::Form& bendingForm() {
         ui::Form f = ui::makeForm("form3", "受弯加固计算", 9255, 9270, "form3_background");
         auto& c = f.controls;
 
-        Control title = make(Kind::Label, "Label5", "碳 纤 维 抗 弯 加 固 ", 2640, 0, 4695, 495);
-        title.font = {"黑体", 21.75, false};
-        title.fore = 0xFFFFFF;
-        title.back = 0x0000FF;
-        title.align = ui::Align::Center;
-        c.push_back(title);
+        c.push_back(make(Kind::Label, "Label5", "碳 纤 维 抗 弯 加 固 ", 2640, 0, 4695, 495)
+                        .withFont({"黑体", 21.75, false})
+                        .colours(0xFFFFFF, 0x0000FF)
+                        .centred());
         Control input = make(Kind::Label, "Label21", "信息输入", 0, 480, 1455, 375);
         input.font = {"黑体", 18, false};
         input.fore = 0x0000FF;

@@ -31,11 +31,10 @@ const ui::Form& columnForm() {
         const ui::Font bold = {"宋体", 12, true};
         const ui::Font plain = {"新宋体", 12, false};
 
-        Control title = make(Kind::Label, "Label1", "碳 纤 维 加 固 柱", 2160, 240, 4440, 420)
-                            .withFont({"黑体", 21.75, true})
-                            .colours(yellow);
-        title.align = ui::Align::Center;
-        c.push_back(title);
+        c.push_back(make(Kind::Label, "Label1", "碳 纤 维 加 固 柱", 2160, 240, 4440, 420)
+                        .withFont({"黑体", 21.75, true})
+                        .colours(yellow)
+                        .centred());
         c.push_back(make(Kind::Label, "Label21", "信息输入", 120, 960, 1455, 375)
                         .withFont({"黑体", 18, false})
                         .colours(yellow, 0x0000C0));

@@ -64,6 +64,7 @@ struct Control {
     Control& in(std::string frame) { parent = std::move(frame); return *this; }
     Control& member(int i) { index = i; return *this; }
     Control& hidden() { visible = false; return *this; }
+    Control& centred() { align = Align::Center; return *this; }
 };
 
 // A control of the layout tables: kind, name, caption and place in twips.

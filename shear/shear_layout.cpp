@@ -36,11 +36,10 @@ const ui::Form& shearForm() {
         ui::Form f = ui::makeForm("Form4", "受剪加固计算", 8670, 9090, "form4_background");
         auto& c = f.controls;
 
-        Control title = make(Kind::Label, "Label5", "碳 纤 维 抗 剪 加 固 ", 2160, 120, 4620, 435)
-                            .withFont({"黑体", 21.75, false})
-                            .colours(0x0000FF);
-        title.align = ui::Align::Center;
-        c.push_back(title);
+        c.push_back(make(Kind::Label, "Label5", "碳 纤 维 抗 剪 加 固 ", 2160, 120, 4620, 435)
+                        .withFont({"黑体", 21.75, false})
+                        .colours(0x0000FF)
+                        .centred());
         c.push_back(make(Kind::Label, "Label21", "信息输入", 0, 720, 1455, 375)
                         .withFont({"黑体", 18, false})
                         .colours(yellow, 0x0000C0));
