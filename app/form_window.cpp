@@ -183,6 +183,10 @@ void FormWindow::build() {
                                            ? c.caption
                                            : std::string();
         if (!accessible.empty()) w->setAccessibleName(qs(accessible));
+        if (!c.description.empty()) {
+            w->setToolTip(qs(c.description));
+            w->setAccessibleDescription(qs(c.description));
+        }
         controls_.insert(qs(c.name()), w);
     }
 }

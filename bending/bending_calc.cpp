@@ -113,7 +113,8 @@ void BendingSheet::calculate() {
 
     double ffy = 0.4 * ft;
     if (ffy < 0.4) ffy = 0.4;
-    const double lc = ff * tf / ffy + 200;
+    // The bonded area counts every layer: Af = nf · tf per unit width.
+    const double lc = ff * nf * tf / ffy + 200;
     std::string lcText = fixedForm(lc, 1) + "mm";
 
     const auto& grades = materials::sheetGrades();
@@ -212,8 +213,9 @@ void BendingSheet::calculate() {
         const bool atTwoA = x == 2 * a;
         double bf;
         if (atTwoA) {
-            // 0.01 is the design tensile strain of the sheet.
-            bf = (M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * 0.01 * ef * nf * tf);
+            // 0.01 is the design tensile strain of the sheet; the thickness
+            // reduction applies as on the x > 2a path.
+            bf = (M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * 0.01 * ef * nf * tf) / km;
         } else {
             // The utilisation factor has no lower bound: a sheet that cannot
             // work gives no width.
@@ -226,7 +228,7 @@ void BendingSheet::calculate() {
         bfText = fixedForm(bf, 1) + "mm";
         sheetWidthText = common::joinLines({
                              atTwoA ? "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * "
-                                      "nf * tf)"
+                                      "nf * tf) / km"
                                     : "经过计算：x>2a，碳纤维布宽度=(fc * b * X + fy * As' - fy * As) / (wf * ff) / "
                                       "km / (nf * tf) ",
                              "其中εf为拉应变设计值，ef为碳纤维布的弹性模量设计值",

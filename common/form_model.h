@@ -48,6 +48,7 @@ struct Control {
     Align align = Align::Left;
     std::string picture;     // asset name for a picture box or graphical button
     std::string accessibleName;  // for screen readers; empty: the caption
+    std::string description;     // tooltip and accessible description: symbol, unit, use
 
     // The control's name: "Text1", or "Option1_9" for member 9 of Option1.
     std::string name() const {
@@ -128,6 +129,14 @@ inline void nameControls(Form& form, std::initializer_list<std::pair<const char*
     for (const auto& [control, name] : names)
         for (Control& c : form.controls)
             if (c.name() == control) c.accessibleName = name;
+}
+
+// Tells what the named boxes mean: the text becomes the control's tooltip
+// and its accessible description.
+inline void describeControls(Form& form, std::initializer_list<std::pair<const char*, const char*>> texts) {
+    for (const auto& [control, text] : texts)
+        for (Control& c : form.controls)
+            if (c.name() == control) c.description = text;
 }
 
 // Pixels at 96 dots per inch for a length in twips.

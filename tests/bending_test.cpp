@@ -85,13 +85,52 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
 TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
     smallBeam("80");
     calculate();
-    EXPECT_EQ(sheet.text("Label26"), "125.3mm");
+    EXPECT_EQ(sheet.text("Label26"), "139.3mm");
     EXPECT_NE(sheet.capacityText.find("=50mm" + crlf), std::string::npos);
     EXPECT_NE(sheet.capacityText.find("Mu=64.80KN.M"), std::string::npos);
     EXPECT_NE(sheet.compressionZoneText.find("代入数据计算x=50.00mm."), std::string::npos);
     EXPECT_EQ(sheet.sheetWidthText.substr(0, sheet.sheetWidthText.find(crlf)),
-              "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf)");
-    EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=125.34mm"), std::string::npos);
+              "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf) / km");
+    EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=139.27mm"), std::string::npos);
+}
+
+// The bond length counts the bonded area of every layer, and the width at
+// x = 2a takes the thickness reduction km as the width at x > 2a does: both
+// were short (unsafe) when they did not.
+TEST_F(Bending, LayersLengthenTheBondAndReduceTheWidthAtTwiceTheCover) {
+    const struct {
+        const char* option;  // Option5 member: 1 一层, 3 两层, 2 三层, 4 四层
+        const char* layers;
+        const char* lc;      // Label24 and the summary
+        const char* lcLine;  // the width section's bond-length line
+        const char* widthAtTwoA;
+        const char* widthLineAtTwoA;
+    } cases[] = {
+        {"Option5_1", "1层", "646.3mm", "=646.33mm", "139.3mm", "=139.27mm"},
+        {"Option5_3", "2层", "1092.7mm", "=1092.66mm", "69.6mm", "=69.63mm"},
+        {"Option5_2", "3层", "1539.0mm", "=1538.99mm", "46.4mm", "=46.42mm"},
+        {"Option5_4", "4层", "1985.3mm", "=1985.31mm", "37.8mm", "=37.82mm"},  // km = 0.828
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layers);
+        FakeServices fresh;
+        bending::BendingSheet s{fresh};
+        s.load();
+        s.userClicked(c.option);
+        s.userClicked("Command1");
+        EXPECT_EQ(s.text("Label17"), c.layers);
+        EXPECT_EQ(s.text("Label24"), c.lc);
+        EXPECT_NE(s.sheetWidthText.find(std::string("粘贴长度计算：lc=ff*Af/ffy*bf+200") + c.lcLine + crlf),
+                  std::string::npos);
+        EXPECT_EQ(s.resultText.substr(s.resultText.rfind(crlf) + 2), std::string("粘贴延伸长度:") + c.lc);
+
+        // The beam of the worked example that stays at x = 2a.
+        for (const auto& [box, text] : {std::pair{"Text3", "400"}, {"Text4", "0"}, {"Text7", "50"}, {"Text5", "80"}})
+            s.userTextEdited(box, text);
+        s.userClicked("Command1");
+        EXPECT_EQ(s.text("Label26"), c.widthAtTwoA);
+        EXPECT_NE(s.sheetWidthText.find(std::string("碳纤维布的宽度") + c.widthLineAtTwoA + crlf), std::string::npos);
+    }
 }
 
 TEST_F(Bending, OutcomesWrittenAsResultsNotMessages) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 
 #include "app/look.h"
 #include "app/qt_services.h"
+#include "report/gbk.h"
 #include "shear/shear_sheet.h"
 
 namespace {
@@ -212,6 +216,73 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     EXPECT_EQ(watcher.titles, QStringList{"加固设计程序"});
     EXPECT_EQ(watcher.texts, QStringList{"数据异常请重新输入梁宽"});
     EXPECT_EQ(label("Label26"), "205.9mm");  // a refused calculation changes nothing
+}
+
+// The bond length grows with the layers and the width at x = 2a takes the
+// thickness reduction, in the result fields and in the report written through
+// the save dialog.
+TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
+    const struct {
+        const char* option;
+        const char* lc;
+        const char* lcLine;
+    } cases[] = {
+        {"Option5_1", "646.3mm", "lc=ff*Af/ffy*bf+200=646.33mm"},
+        {"Option5_3", "1092.7mm", "lc=ff*Af/ffy*bf+200=1092.66mm"},
+        {"Option5_2", "1539.0mm", "lc=ff*Af/ffy*bf+200=1538.99mm"},
+        {"Option5_4", "1985.3mm", "lc=ff*Af/ffy*bf+200=1985.31mm"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    app::FormWindow* sheet = open("form3");
+    ASSERT_NE(sheet, nullptr);
+    auto label = [&](const char* n) { return qobject_cast<QLabel*>(sheet->control(n))->text(); };
+    auto type = [&](const char* n, const char* text) {
+        auto* box = qobject_cast<QLineEdit*>(sheet->control(n));
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    // Writes the report as `name` through the save dialog; its bytes.
+    auto report = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start();
+        clickWhereDrawn(sheet, "Command2");
+        QFile file(path + ".doc");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll().toStdString();
+    };
+    auto holds = [](const std::string& bytes, const std::string& utf8) {
+        return bytes.find(report::toGbk(utf8)) != std::string::npos;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        clickWhereDrawn(sheet, c.option);
+        clickWhereDrawn(sheet, "Command1");
+        EXPECT_EQ(label("Label24"), c.lc);
+        const std::string bytes = report(c.option);
+        EXPECT_TRUE(holds(bytes, std::string("粘贴长度计算：") + c.lcLine + "\r\n"));
+        EXPECT_TRUE(holds(bytes, std::string("粘贴延伸长度:") + c.lc + "\r\n"));
+    }
+
+    clickWhereDrawn(sheet, "Option5_1");
+    type("Text3", "400");
+    type("Text4", "0");
+    type("Text7", "50");
+    type("Text5", "80");
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_EQ(label("Label26"), "139.3mm");
+    const std::string bytes = report("twice_the_cover");
+    EXPECT_TRUE(holds(bytes, "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf) / km\r\n"));
+    EXPECT_TRUE(holds(bytes, "经过判断计算，碳纤维布的宽度=139.27mm\r\n"));
+    EXPECT_TRUE(holds(bytes, "碳纤维布宽度:139.3mm\r\n"));
 }
 
 TEST_F(Windows, RebarAreaCalculatorOpensOnceBesideTheSheet) {
