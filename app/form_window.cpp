@@ -184,7 +184,8 @@ void FormWindow::build() {
                                            : std::string();
         if (!accessible.empty()) w->setAccessibleName(qs(accessible));
         if (!c.description.empty()) {
-            w->setToolTip(qs(c.description));
+            // As a paragraph, so that a long description wraps.
+            w->setToolTip(QStringLiteral("<p>") + qs(c.description).toHtmlEscaped() + QStringLiteral("</p>"));
             w->setAccessibleDescription(qs(c.description));
         }
         controls_.insert(qs(c.name()), w);

@@ -139,6 +139,31 @@ const ui::Form& shearForm() {
                              {"Text9", "碳纤维布层数"}, {"Label19", "碳纤维布强度级别"}, {"Label24", "碳纤维布厚度"},
                              {"Label27", "碳纤维布层数"}, {"Label29", "加固用胶信息"}, {"Label31", "纵向腰压带"},
                              {"Label17", "碳纤维布宽度"}, {"Label32", "当前时间"}});
+        ui::describeControls(
+            f, {{"Text1", "b，梁截面宽度，单位mm，整数，不小于50；用于高宽比hw/b、截面限值Vmax与原梁受剪承载力Vcs。"},
+                {"Text2", "h，梁截面高度，单位mm，整数，不小于80；ho=h−a。净间距Sfn不大于0.25h，"
+                          "h≥600时需设纵向腰压带。"},
+                {"Text4", "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
+                          "及剪跨比λ=ao/ho（选荷载类型时算出）。"},
+                {"Text5", "n，箍筋肢数，整数1～10；用于Vcs=0.7·ft·b·ho+1.25·fyv·n·Asv·ho/s。"},
+                {"Text8", "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},
+                {"Text10", "箍筋直径d，单位mm；单肢面积Asv=π·d²/4，用于Vcs。编辑结束及计算、生成计算书前检查，"
+                           "小于4则提示并改为6。"},
+                {"Text3", "V，梁剪力设计值，单位kN，不小于0；V>Vmax时无法加固，V<Vcs时无需加固，"
+                          "否则碳纤维布承担Vbf=V−Vcs。"},
+                {"Text6", "Sf，纤维复合材条带间距（中到中），单位mm，整数，大于0；Af=Vbf·Sf/(0.28·ψvb·ff·hf)，"
+                          "要求bf≤Sf，净间距Sfn=Sf−bf。"},
+                {"Text7", "hf，梁侧面粘贴条带的竖向高度，单位mm，大于0；Vbf=0.28·ψvb·ff·Af·hf/Sf。"},
+                {"Text9", "nf，碳纤维布层数，整数1～4，超过4时提示并改为4；bf=Af/(2·nf·tf)。"},
+                {"Label19", "所选碳纤维布强度级别及材料要求，选择时即显示；计算只用其抗拉强度设计值"
+                            "ff（2300或2000N/mm²）。"},
+                {"Label24", "tf，所选单层碳纤维布厚度，单位mm，选择时即显示；用于bf=Af/(2·nf·tf)。"},
+                {"Label27", "nf，计算所用碳纤维布层数，取自层数输入框。"},
+                {"Label29", "加固用胶建议：计算后一律为“宜选用A级胶”。"},
+                {"Label31", "纵向腰压带：h≥600mm时需增设，否则可不设；剪力过大或原梁满足时显示该结论，"
+                            "净间距Sfn不满足时为空。"},
+                {"Label17", "bf，碳纤维布条带宽度，单位mm，取整：bf=Af/(2·nf·tf)；bf>Sf时显示条带过宽，"
+                            "剪力过大或原梁满足时显示该结论。"}});
         f.tabOrder = {"Text1",  "Text2",   "Frame1", "Frame4", "Frame5",   "Frame7", "Text3",
                       "Text4",  "Text5",   "Text6",  "Command2", "Text7",  "Command5", "Text8",
                       "Frame6", "Command3", "Frame2", "Text9",  "Text10", "Command1", "Command4"};

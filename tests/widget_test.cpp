@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "app/look.h"
@@ -283,6 +284,31 @@ TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
     EXPECT_TRUE(holds(bytes, "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf) / km\r\n"));
     EXPECT_TRUE(holds(bytes, "经过判断计算，碳纤维布的宽度=139.27mm\r\n"));
     EXPECT_TRUE(holds(bytes, "碳纤维布宽度:139.3mm\r\n"));
+}
+
+// Every box of the calculating sheets, and every result field, says what it
+// means (symbol, unit, use) to the mouse and to a screen reader alike.
+TEST_F(Windows, EveryBoxAndResultFieldSaysWhatItMeans) {
+    const std::map<std::string, QStringList> resultFields = {
+        {"form3", {"Label13", "Label15", "Label17", "Label19", "Label24", "Label26"}},
+        {"Form4", {"Label17", "Label19", "Label24", "Label27", "Label29", "Label31"}},
+        {"Form8", {}},
+        {"Form9", {}},
+    };
+    for (const auto& [name, results] : resultFields) {
+        app::FormWindow* window = open(name.c_str());
+        ASSERT_NE(window, nullptr) << name;
+        QStringList described = results;
+        for (const ui::Control& c : window->core().form().controls)
+            if (c.kind == ui::Kind::TextBox) described << QString::fromStdString(c.name());
+        for (const QString& control : described) {
+            QWidget* w = window->control(control);
+            EXPECT_FALSE(w->accessibleDescription().isEmpty()) << name << ' ' << control.toStdString();
+            EXPECT_TRUE(w->toolTip().contains(w->accessibleDescription().toHtmlEscaped()))
+                << name << ' ' << control.toStdString();
+        }
+    }
+    EXPECT_TRUE(services.window("form3")->control("Text6")->toolTip().contains("不是净保护层厚度"));
 }
 
 TEST_F(Windows, RebarAreaCalculatorOpensOnceBesideTheSheet) {
