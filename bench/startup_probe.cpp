@@ -76,7 +76,9 @@ protected:
                 std::printf("startup main_ms=%.3f shown_ms=%.3f peak_kb=%ld anon_kb=%ld\n",
                             sinceLaunchMs(mainEnteredNs), sinceLaunchMs(shownNs), peakKb(), anonymousKb());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                // Watched from outside (bench/xwatch), the window stays
+                // until the watcher ends it.
+                if (!std::getenv("JIAGU_STARTUP_STAY")) QCoreApplication::exit(0);
             });
         }
         return false;
