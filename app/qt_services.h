@@ -46,8 +46,16 @@ private:
 // Registers every window of the program.
 void registerForms(QtServices& services);
 
+// Loads Qt's Simplified Chinese texts (dialog labels and buttons) whatever
+// the system's language; false, silently, when they are not installed.
+bool loadQtTranslation();
+
+// The least width of a message box titled `title`: room for the whole title
+// in a window manager's title bar beside its frame buttons.
+int messageBoxMinimumWidth(const QString& title);
+
 // Runs the program in the application already constructed: its name and
-// icon, the services, every window, the main menu; returns the exit code
+// icon, Qt's Chinese texts, the services, every window, the main menu; returns the exit code
 // once the last window has closed.
 int runProgram();
 
