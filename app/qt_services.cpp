@@ -125,6 +125,8 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     refreshAll();
     QFileDialog dialog(activeParent(), QStringLiteral("另存为"));
     dialog.setObjectName(QStringLiteral("save"));
+    // Qt's own dialog on every desktop: it speaks the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The report writer asks about an existing file itself.
