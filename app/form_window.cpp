@@ -360,6 +360,8 @@ template <class F> void FormWindow::forward(F&& event) {
 
 void FormWindow::refresh() {
     if (shownRevision_ == core_->revision()) return;
+    // What Tab reaches changes with what shows and what is selected.
+    bool arranged = shownRevision_ == ~std::uint64_t{0};
     shownRevision_ = core_->revision();
     QWidget* focused = focusWidget();
     const QPoint focusCentre = focused ? focused->mapTo(this, focused->rect().center()) : QPoint();
@@ -380,6 +382,7 @@ void FormWindow::refresh() {
             if (button->text() != caption) button->setText(caption);
             const bool on = core_->checked(name);
             if (button->isCheckable() || c.kind == ui::Kind::Option) {
+                if (on != button->isChecked()) arranged = true;
                 if (on && !button->isChecked()) {
                     button->setChecked(true);
                 } else if (!on && button->isChecked()) {
@@ -391,9 +394,12 @@ void FormWindow::refresh() {
                 }
             }
         }
-        if (w->isHidden() == core_->visible(name)) w->setHidden(!core_->visible(name));
+        if (w->isHidden() == core_->visible(name)) {
+            w->setHidden(!core_->visible(name));
+            arranged = true;
+        }
     }
-    updateFocus(focused, focusCentre);
+    if (arranged) updateFocus(focused, focusCentre);
 }
 
 void FormWindow::updateFocus(QWidget* focused, QPoint focusCentre) {

@@ -17,10 +17,21 @@ namespace app {
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Widens a message box so that a window manager's title bar shows its title
-// whole: the title in a bold title-bar face, and room for the window icon
-// and three frame buttons with their padding (under openbox a six-ideograph
-// title needs the title's width plus 109 pixels).
+// The least width of a message box titled `title`, for a window manager's
+// title bar to show the title whole: the title in a bold title-bar face, and
+// room for the window icon and three frame buttons (squares about one and a
+// half lines high) with their padding, eight lines in all. Under openbox a
+// six-ideograph title needs the title's width plus 109 pixels; this gives 112
+// and more with a larger face.
+int messageBoxMinimumWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
+// Widens a message box to hold its title (the box sizes itself from its
+// layout when it shows).
 void fitTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
@@ -32,7 +43,7 @@ void fitTitle(QMessageBox& box) {
 }  // namespace
 
 bool loadQtTranslation() {
-    static QTranslator* loaded = nullptr;
+    static QTranslator* loaded = nullptr;  // owned by the application
     if (loaded) return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -43,13 +54,6 @@ bool loadQtTranslation() {
     QCoreApplication::installTranslator(translator);
     loaded = translator;
     return true;
-}
-
-int messageBoxMinimumWidth(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
 QtServices::QtServices() = default;

@@ -50,13 +50,9 @@ void registerForms(QtServices& services);
 // the system's language; false, silently, when they are not installed.
 bool loadQtTranslation();
 
-// The least width of a message box titled `title`: room for the whole title
-// in a window manager's title bar beside its frame buttons.
-int messageBoxMinimumWidth(const QString& title);
-
 // Runs the program in the application already constructed: its name and
-// icon, Qt's Chinese texts, the services, every window, the main menu; returns the exit code
-// once the last window has closed.
+// icon, Qt's Chinese texts, the services, every window, the main menu;
+// returns the exit code once the last window has closed.
 int runProgram();
 
 }  // namespace app
