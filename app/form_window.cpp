@@ -1,13 +1,17 @@
 #include "app/form_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <QGuiApplication>
 #include <QSvgRenderer>
@@ -94,6 +98,52 @@ private:
     bool pressed_ = false;
 };
 
+// The keyboard focus, drawn the same on every face: a frame two pixels wide
+// of black dashes on white, `inset` pixels inside the control, which reads
+// on dark and light faces alike.
+void paintFocusMark(QWidget* w, int inset) {
+    QPainter painter(w);
+    const qreal edge = inset + 1;  // the middle of the 2-pixel line
+    const QRectF frame = QRectF(w->rect()).adjusted(edge, edge, -edge, -edge);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawRect(frame);
+    QPen dashes(Qt::black, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({1.5, 1.5});
+    painter.setPen(dashes);
+    painter.drawRect(frame);
+}
+
+// A button or option of the windows: Enter and Space press it, and it shows
+// the keyboard focus with the dotted frame in place of the style's own mark.
+template <class Base, QStyle::ControlElement element, int inset> class KeyButton final : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            this->click();
+            return;
+        }
+        Base::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            this->initStyleOption(&option);
+            option.state &= ~QStyle::State_HasFocus;
+            painter.drawControl(element, option);
+        }
+        if (this->hasFocus()) paintFocusMark(this, inset);
+    }
+};
+
+// Inside the 2-pixel border of a push button; a pixel inside an option (the
+// next option of a group covers its last row).
+using Button = KeyButton<QPushButton, QStyle::CE_PushButton, 3>;
+using Option = KeyButton<QRadioButton, QStyle::CE_RadioButton, 1>;
+
 // A button caption broken into lines that fit the button, as a command
 // button wraps its caption.
 QString wrapped(const QString& text, const QFont& font, int width) {
@@ -119,8 +169,7 @@ QString buttonStyle(const ui::Control& c) {
                "QPushButton { background-color: %1; color: %4; border: 2px solid; border-radius: 4px;"
                " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3; }"
                "QPushButton:pressed, QPushButton:checked { border-top-color: %3; border-left-color: %3;"
-               " border-bottom-color: %2; border-right-color: %2; background-color: %5; }"
-               "QPushButton:focus { outline: none; }")
+               " border-bottom-color: %2; border-right-color: %2; background-color: %5; }")
         .arg(face, light, dark, text, colour(*c.back).darker(112).name());
 }
 
@@ -218,7 +267,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
         return edit;
     }
     case ui::Kind::Button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new Button(parent);
         if (c.graphical || !c.picture.empty()) button->setStyleSheet(faceStyle(c));
         connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
         return button;
@@ -226,13 +275,13 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     case ui::Kind::Option: {
         QAbstractButton* option;
         if (c.graphical) {
-            auto* push = new QPushButton(parent);
+            auto* push = new Button(parent);
             push->setCheckable(true);
             push->setAutoExclusive(true);
             push->setStyleSheet(faceStyle(c));
             option = push;
         } else {
-            auto* radio = new QRadioButton(parent);
+            auto* radio = new Option(parent);
             QPalette p = radio->palette();
             if (c.back) {
                 p.setColor(QPalette::Window, colour(*c.back));
@@ -311,7 +360,11 @@ template <class F> void FormWindow::forward(F&& event) {
 
 void FormWindow::refresh() {
     if (shownRevision_ == core_->revision()) return;
+    // What Tab reaches changes with what shows and what is selected.
+    bool arranged = shownRevision_ == ~std::uint64_t{0};
     shownRevision_ = core_->revision();
+    QWidget* focused = focusWidget();
+    const QPoint focusCentre = focused ? focused->mapTo(this, focused->rect().center()) : QPoint();
     for (const ui::Control& c : core_->form().controls) {
         const std::string name = c.name();
         QWidget* w = controls_.value(qs(name));
@@ -329,17 +382,69 @@ void FormWindow::refresh() {
             if (button->text() != caption) button->setText(caption);
             const bool on = core_->checked(name);
             if (button->isCheckable() || c.kind == ui::Kind::Option) {
+                if (on != button->isChecked()) arranged = true;
                 if (on && !button->isChecked()) {
                     button->setChecked(true);
                 } else if (!on && button->isChecked()) {
                     // An exclusive button cannot simply be cleared.
+                    const bool exclusive = button->autoExclusive();
                     button->setAutoExclusive(false);
                     button->setChecked(false);
-                    button->setAutoExclusive(true);
+                    button->setAutoExclusive(exclusive);
                 }
             }
         }
-        if (w->isHidden() == core_->visible(name)) w->setHidden(!core_->visible(name));
+        if (w->isHidden() == core_->visible(name)) {
+            w->setHidden(!core_->visible(name));
+            arranged = true;
+        }
+    }
+    if (arranged) updateFocus(focused, focusCentre);
+}
+
+void FormWindow::updateFocus(QWidget* focused, QPoint focusCentre) {
+    // A control lying under another (the member of the layer group under
+    // "一层", a button under the one that replaces it) takes no focus, by Tab,
+    // arrow or click; nor does it count in its option group.
+    auto covered = [this](QWidget* w) {
+        if (!w->isVisibleTo(this)) return false;
+        QWidget* top = childAt(w->mapTo(this, w->rect().center()));
+        return top && top != w && !w->isAncestorOf(top);
+    };
+    // Tab enters an option group at its selected member, or at its first
+    // member that shows when none is selected; the arrows move within it.
+    QHash<QWidget*, QWidget*> entries;  // group -> the member Tab stops at
+    for (const ui::Control& c : core_->form().controls) {
+        QWidget* w = controls_.value(qs(c.name()));
+        if (!w || (c.kind != ui::Kind::Option && c.kind != ui::Kind::Button && c.kind != ui::Kind::TextBox)) continue;
+        const bool under = covered(w);
+        if (c.kind != ui::Kind::Option) {
+            w->setFocusPolicy(under ? Qt::NoFocus : Qt::StrongFocus);
+            continue;
+        }
+        auto* option = static_cast<QAbstractButton*>(w);
+        option->setAutoExclusive(!under);
+        if (under || !w->isVisibleTo(this)) {
+            option->setFocusPolicy(under ? Qt::NoFocus : Qt::ClickFocus);
+            continue;
+        }
+        QWidget*& entry = entries[w->parentWidget()];
+        if (!entry || (option->isChecked() && !static_cast<QAbstractButton*>(entry)->isChecked())) entry = w;
+    }
+    for (const ui::Control& c : core_->form().controls) {
+        QWidget* w = controls_.value(qs(c.name()));
+        if (!w || c.kind != ui::Kind::Option || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(this)) continue;
+        w->setFocusPolicy(entries.value(w->parentWidget()) == w ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    // The focus stays where it was when what held it gave way to another
+    // control in the same place ("图例" and "关闭").
+    if (focused && (!focused->isVisibleTo(this) || focused->focusPolicy() == Qt::NoFocus)) {
+        QWidget* top = childAt(focusCentre);
+        if (top && top->focusPolicy() != Qt::NoFocus && top->isEnabled()) {
+            top->setFocus(Qt::OtherFocusReason);
+        } else if (focused->hasFocus()) {
+            focusNextChild();
+        }
     }
 }
 

@@ -35,6 +35,9 @@ private:
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
     void applyTabOrder();
+    // Which controls Tab and the arrows reach, after a change of what shows;
+    // `focused` held the focus before it, at `focusCentre`.
+    void updateFocus(QWidget* focused, QPoint focusCentre);
     void finishEditLater(const std::string& name, int delay = 0);
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);

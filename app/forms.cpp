@@ -27,6 +27,7 @@ void registerForms(QtServices& services) {
 int runProgram() {
     QApplication::setApplicationName(QStringLiteral("加固设计程序"));
     QApplication::setWindowIcon(iconFor("app_icon"));
+    loadQtTranslation();
     QtServices services;
     registerForms(services);
     services.openWindow("form1");

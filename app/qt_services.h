@@ -46,9 +46,13 @@ private:
 // Registers every window of the program.
 void registerForms(QtServices& services);
 
+// Loads Qt's Simplified Chinese texts (dialog labels and buttons) whatever
+// the system's language; false, silently, when they are not installed.
+bool loadQtTranslation();
+
 // Runs the program in the application already constructed: its name and
-// icon, the services, every window, the main menu; returns the exit code
-// once the last window has closed.
+// icon, Qt's Chinese texts, the services, every window, the main menu;
+// returns the exit code once the last window has closed.
 int runProgram();
 
 }  // namespace app

@@ -2,9 +2,15 @@
 // where the controls are drawn, the one-instance rule and the lifecycle.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
@@ -24,7 +30,12 @@
 #include "report/gbk.h"
 #include "shear/shear_sheet.h"
 
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
+
+// Whether Qt's Chinese texts were found (they come with qt6-translations-l10n).
+bool chineseQtTexts = false;
 
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -485,11 +496,264 @@ TEST_F(Windows, TabOrderAndAccessibleNames) {
     EXPECT_EQ(services.window("Form4")->control("Option6_2")->accessibleName(), "加织物压条的一般U形箍");
 }
 
+// The keyboard: where Tab stops, the option groups, Enter and Space.
+class Keyboard : public Windows {
+protected:
+    app::FormWindow* window = nullptr;
+    app::FormWindow* openActive(const char* name) {
+        window = open(name);
+        if (!window) return nullptr;
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << name;
+        return window;
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focus() ? focus() : static_cast<QWidget*>(window), k, modifiers);
+    }
+    // Focuses `name` as a click would and returns it.
+    QWidget* focusOn(const char* name) {
+        QWidget* w = window->control(name);
+        w->setFocus(Qt::MouseFocusReason);
+        return w;
+    }
+};
+
+// Tab, all the way round each window in each of its states, stops only on
+// controls that show and lie on top where they are drawn.
+TEST_F(Keyboard, TabStopsOnlyOnWhatShows) {
+    const struct {
+        const char* window;
+        std::vector<const char*> clicks;  // brings the window into the state
+    } cases[] = {
+        {"form1", {}},         {"form1", {"Command4"}}, {"form3", {}},           {"Form4", {}},
+        {"Form7", {}},         {"Form7", {"Option1_1"}}, {"Form8", {}},          {"Form9", {}},
+        {"Form9", {"Option6_1", "Option3_0", "Command1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_NE(openActive(c.window), nullptr);
+        for (const char* click : c.clicks) clickWhereDrawn(window, click);
+        QStringList stops;
+        for (int i = 0; i < 60; ++i) {
+            key(Qt::Key_Tab);
+            QWidget* w = focus();
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->window(), window);
+            stops << w->objectName();
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            QWidget* top = window->childAt(w->mapTo(window, w->rect().center()));
+            EXPECT_TRUE(top == w || w->isAncestorOf(top)) << w->objectName().toStdString();
+        }
+        EXPECT_FALSE(stops.contains("Option5_0"));
+        window->close();
+        settle();
+    }
+}
+
+TEST_F(Keyboard, TabEntersOptionGroupsAtTheSelectedMemberAndArrowsMoveTheSelection) {
+    ASSERT_NE(openActive("form3"), nullptr);
+    auto& core = window->core();
+    focusOn("Text4");
+    QStringList stops;
+    for (int i = 0; i < 6; ++i) {
+        key(Qt::Key_Tab);
+        stops << focusName();
+    }
+    EXPECT_EQ(stops, (QStringList{"Option1_9", "Option2_5", "Option3_2", "Option4_0", "Text7", "Option5_1"}));
+    // The layer group, from "一层" down and back; the member under "一层"
+    // is never reached.
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "Option5_3");
+    EXPECT_TRUE(core.checked("Option5_3"));
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "Option5_1");
+    EXPECT_TRUE(core.checked("Option5_1"));
+    EXPECT_FALSE(core.checked("Option5_0"));
+    // Backtab comes back to the group at its new selection.
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "Option5_3");
+    clickWhereDrawn(window, "Command1");
+    EXPECT_EQ(qobject_cast<QLabel*>(window->control("Label17"))->text(), "2层");
+
+    // The push-button options of the anchorage sheet: tension or compression.
+    window->close();
+    ASSERT_NE(openActive("Form9"), nullptr);
+    focusOn("Text7");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Option6_0");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "Option6_1");
+    EXPECT_TRUE(window->control("Text10")->isVisible());
+    EXPECT_FALSE(window->control("Text6")->isVisible());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Option1_2");  // 三级, selected at the start
+}
+
+TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
+    const struct {
+        const char* name;
+        Qt::Key k;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Return", Qt::Key_Return, {}}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"Space", Qt::Key_Space, {}}};
+    for (const auto& [keyName, k, modifiers] : keys) {
+        SCOPED_TRACE(keyName);
+        ASSERT_NE(openActive("form3"), nullptr);
+        focusOn("Command1");
+        key(k, modifiers);
+        EXPECT_EQ(qobject_cast<QLabel*>(window->control("Label26"))->text(), "205.9mm");
+        window->close();
+        settle();
+
+        // A graphical button of the menu turns its page.
+        ASSERT_NE(openActive("form1"), nullptr);
+        focusOn("Command4");
+        key(k, modifiers);
+        EXPECT_TRUE(window->control("Command1")->isVisible());
+        EXPECT_FALSE(window->control("Command4")->isVisible());
+        EXPECT_EQ(focus()->window(), window);
+        EXPECT_TRUE(focus()->isVisible());
+        window->close();
+        settle();
+    }
+
+    // "图例" and "关闭" take turns in one place; the focus stays there.
+    ASSERT_NE(openActive("Form9"), nullptr);
+    focusOn("Command1");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(window->control("Picture1")->isVisible());
+    EXPECT_EQ(focusName(), "Command2");
+    key(Qt::Key_Space);
+    EXPECT_FALSE(window->control("Picture1")->isVisible());
+    EXPECT_EQ(focusName(), "Command1");
+
+    // Enter in a text box still ends its edit, with the message it brings.
+    ASSERT_NE(openActive("Form4"), nullptr);
+    auto* diameter = qobject_cast<QLineEdit*>(focusOn("Text10"));
+    diameter->selectAll();
+    QTest::keyClicks(diameter, "1");
+    ModalWatcher watcher;
+    key(Qt::Key_Return);
+    for (int i = 0; i < 20 && watcher.texts.isEmpty(); ++i) QTest::qWait(5);
+    EXPECT_EQ(watcher.texts, QStringList{"数据不正确，请重新输入"});
+    EXPECT_EQ(diameter->text(), "6");
+}
+
+// Message boxes answer in Chinese, with Alt and a letter for the question,
+// and are wide enough for their title in a window manager's title bar:
+// under openbox the window icon, three frame buttons and the padding take
+// 109 pixels beside a title in its bold title-bar face.
+TEST_F(Windows, MessageBoxesInChineseWideEnoughForTheirTitle) {
+    app::FormWindow* sheet = open("form3");
+    ASSERT_NE(sheet, nullptr);
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int titleNeeds = QFontMetrics(titleFont).horizontalAdvance("加固设计程序") + 109;
+
+    QStringList buttons;
+    int width = 0;
+    QElapsedTimer shown;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!buttons.isEmpty()) {
+            if (shown.elapsed() > 1000) box->reject();  // the keys did not answer
+            return;
+        }
+        shown.start();
+        width = box->width();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        if (box->buttons().size() > 1) {
+            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    services.message("短");
+    EXPECT_EQ(buttons, QStringList{"确定"});
+    EXPECT_GE(width, titleNeeds);
+    buttons.clear();
+    width = 0;
+    EXPECT_EQ(services.askYesNoCancel("文件已存在，是否覆盖？"), common::Services::Answer::No);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"取消(&C)", "否(&N)", "是(&Y)"}));
+    EXPECT_GE(width, titleNeeds);
+}
+
+// Runs the save dialog with `fileType` in `folder`; `look` sees it while it
+// shows, and it is then cancelled.
+void inSaveDialog(app::QtServices& services, const QString& folder, const char* fileType,
+                  const std::function<void(QFileDialog*)>& look) {
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        answer.stop();
+        look(dialog);
+        dialog->reject();
+    });
+    answer.start();
+    EXPECT_EQ(services.saveDialog((folder + "/结构抗弯加固计算书").toStdString(), fileType), std::nullopt);
+}
+
+TEST_F(Windows, SaveDialogListsFoldersAndReportsOnly) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("旧计算书"));
+    for (const char* name : {"梁一.doc", "说明.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const char* fileType : {".doc", "*.doc"}) {
+        SCOPED_TRACE(fileType);
+        QStringList listed;
+        QString type;
+        inSaveDialog(services, folder.path(), fileType, [&](QFileDialog* dialog) {
+            auto* view = dialog->findChild<QAbstractItemView*>("listView");
+            ASSERT_NE(view, nullptr);
+            // The folder is read in the background.
+            (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 3000);
+            QTest::qWait(50);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            type = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        });
+        listed.sort();
+        EXPECT_EQ(listed, (QStringList{"旧计算书", "梁一.doc"}));
+        EXPECT_EQ(type, fileType);
+    }
+}
+
+TEST_F(Windows, SaveDialogSpeaksChinese) {
+    if (!chineseQtTexts) GTEST_SKIP() << "Qt's Chinese texts (qt6-translations-l10n) are not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList texts;
+    inSaveDialog(services, folder.path(), ".doc", [&](QFileDialog* dialog) {
+        texts << dialog->windowTitle();
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            texts << dialog->findChild<QLabel*>(label)->text();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* b : buttons->buttons()) texts << b->text();
+    });
+    EXPECT_EQ(texts, (QStringList{"另存为", "查找范围：", "文件名称(&N)：", "文件类型：", "保存(&S)", "取消"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    chineseQtTexts = app::loadQtTranslation();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
