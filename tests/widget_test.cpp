@@ -121,6 +121,13 @@ TEST_F(Windows, BackgroundsDrawnAtBuildFitTheirWindows) {
 // offscreen screens of ratios 1 and 2, and again with all scaled by 1.5.
 class Artwork : public Windows {};
 
+// The pixels of an image, whatever its format and pixel ratio.
+QImage pixels(const QImage& image) {
+    QImage p = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    p.setDevicePixelRatio(1);
+    return p;
+}
+
 // Each pixel of a drawing doubled: how a 1x bitmap shows at ratio 2.
 QImage doubled(const QPixmap& oneX) {
     return oneX.toImage().scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -138,19 +145,17 @@ TEST_F(Artwork, DrawnFromTheSvgForEachRatioNotScaled) {
             // Drawn once for each ratio.
             EXPECT_EQ(app::artwork(name, ratio).cacheKey(), drawn.cacheKey()) << name << ' ' << ratio;
         }
-        const QImage twice = app::artwork(name, 2).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        EXPECT_NE(twice, doubled(oneX).convertToFormat(QImage::Format_ARGB32_Premultiplied)) << name;
+        EXPECT_NE(pixels(app::artwork(name, 2).toImage()), pixels(doubled(oneX))) << name;
     }
     // The icon: the PNGs at their sizes, the SVG at the others.
     const QIcon icon = app::iconFor("app_icon");
+    const QImage png32(app::rasterPath("app_icon_32"));
+    EXPECT_EQ(pixels(icon.pixmap(QSize(16, 16), 2).toImage()), pixels(png32));
     const QPixmap atOneAndAHalf = icon.pixmap(QSize(16, 16), 1.5);
     EXPECT_EQ(atOneAndAHalf.size(), QSize(24, 24));
     EXPECT_EQ(atOneAndAHalf.devicePixelRatio(), 1.5);
-    const QImage fromThe32 = QImage(app::rasterPath("app_icon_32")).scaled(24, 24, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation);
-    EXPECT_NE(atOneAndAHalf.toImage().convertToFormat(fromThe32.format()), fromThe32);
-    EXPECT_EQ(icon.pixmap(QSize(16, 16), 2).toImage(), QImage(app::rasterPath("app_icon_32")).convertToFormat(
-                                                                 icon.pixmap(QSize(16, 16), 2).toImage().format()));
+    EXPECT_NE(pixels(atOneAndAHalf.toImage()),
+              pixels(png32.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 // Whether `shown` holds `drawing` (laid over black) with its top-left corner
