@@ -8,13 +8,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <QGuiApplication>
-#include <QSvgRenderer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -115,17 +117,20 @@ void paintFocusMark(QWidget* w, int inset) {
 
 // A button or option of the windows: Enter and Space press it, and it shows
 // the keyboard focus with the dotted frame in place of the style's own mark.
+// Enter presses a focused button as Space does; true when it did.
+bool pressedByEnter(QAbstractButton* button, QKeyEvent* e) {
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->isAutoRepeat()) return false;
+    button->click();
+    return true;
+}
+
 template <class Base, QStyle::ControlElement element, int inset> class KeyButton final : public Base {
 public:
     using Base::Base;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
-            this->click();
-            return;
-        }
-        Base::keyPressEvent(e);
+        if (!pressedByEnter(this, e)) Base::keyPressEvent(e);
     }
     void paintEvent(QPaintEvent*) override {
         {
@@ -173,14 +178,122 @@ QString buttonStyle(const ui::Control& c) {
         .arg(face, light, dark, text, colour(*c.back).darker(112).name());
 }
 
+// The border of a button whose face is a picture: its width and the radius
+// of its corners.
+constexpr int pictureBorder = 2;
+constexpr int pictureRadius = 3;
+
 // A decorative picture as the face of a button, under its caption; a
-// pressed or selected button shows a sunken border.
+// pressed or selected button shows a sunken border. The style sheet draws
+// the border and the caption; PictureButton fills the face and draws the
+// picture.
 QString pictureStyle(const ui::Control& c) {
-    return QStringLiteral("QPushButton { background-image: url(%1); background-position: center; "
-                          "background-color: %3; border: 2px outset #8A96A8; border-radius: 3px; color: %2; }"
-                          "QPushButton:pressed, QPushButton:checked { border: 2px inset #FFD000; }")
-        .arg(assetPath(c.picture), css(c.fore.value_or(0x000000)), css(c.back.value_or(0xE0E0E0)));
+    return QStringLiteral("QPushButton { background-color: transparent; border: %2px outset #8A96A8;"
+                          " border-radius: %3px; color: %1; }"
+                          "QPushButton:pressed, QPushButton:checked { border: %2px inset #FFD000; }")
+        .arg(css(c.fore.value_or(0x000000)))
+        .arg(pictureBorder)
+        .arg(pictureRadius);
 }
+
+// A button with a picture for its face. A style sheet draws its background
+// image at one device pixel a pixel, soft on a screen of a higher ratio;
+// this button draws the picture for the ratio of the screen it shows on, in
+// the style sheet's order: the face colour out to the middle of the border,
+// the picture centred inside the border (repeated where the button is
+// larger), then the border and the caption.
+class PictureButton final : public QPushButton {
+public:
+    PictureButton(std::string picture, QColor face, QWidget* parent)
+        : QPushButton(parent), picture_(std::move(picture)), face_(face) {}
+
+protected:
+    bool event(QEvent* e) override {
+        if (ratioMayHaveChanged(e)) update();
+        return QPushButton::event(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
+        drawFace(painter);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawControl(QStyle::CE_PushButtonLabel, label);
+        painter.end();
+        if (hasFocus()) paintFocusMark(this, 3);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!pressedByEnter(this, e)) QPushButton::keyPressEvent(e);
+    }
+
+private:
+    void drawFace(QPainter& painter) {
+        painter.save();
+        const qreal half = pictureBorder / 2.0;
+        QPainterPath face;
+        face.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), pictureRadius - half,
+                            pictureRadius - half);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(face, face_);
+        painter.restore();
+
+        const qreal ratio = ratioOf(painter);
+        if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = artwork(picture_, ratio);
+        if (shown_.isNull()) return;
+        const QSize size = shown_.deviceIndependentSize().toSize();
+        const QRect area = rect().adjusted(pictureBorder, pictureBorder, -pictureBorder, -pictureBorder);
+        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+        int left = centred.left();
+        while (left > area.left()) left -= size.width();
+        int top = centred.top();
+        while (top > area.top()) top -= size.height();
+        painter.save();
+        painter.setClipRect(area);
+        for (int y = top; y <= area.bottom(); y += size.height())
+            for (int x = left; x <= area.right(); x += size.width()) painter.drawPixmap(x, y, shown_);
+        painter.restore();
+    }
+
+    std::string picture_;
+    QColor face_;
+    QPixmap shown_;  // the picture at the ratio last drawn
+};
+
+// A push button, or one with a picture for its face.
+QPushButton* pushButton(const ui::Control& c, QWidget* parent) {
+    if (c.picture.empty()) return new Button(parent);
+    return new PictureButton(c.picture, colour(c.back.value_or(0xE0E0E0)), parent);
+}
+
+// A picture box: its drawing at its own size from the top-left corner, not
+// scaled, drawn for the ratio of the screen it shows on.
+class PictureLabel final : public QLabel {
+public:
+    PictureLabel(std::string picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setPixmap(artwork(picture_, devicePixelRatio()));
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (ratioMayHaveChanged(e) && pixmap().devicePixelRatio() != devicePixelRatio())
+            setPixmap(artwork(picture_, devicePixelRatio()));
+        return QLabel::event(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal ratio = ratioOf(painter);
+        QPixmap shown = pixmap();
+        if (shown.devicePixelRatio() != ratio) shown = artwork(picture_, ratio);
+        painter.drawPixmap(contentsRect().topLeft(), shown);
+    }
+
+private:
+    std::string picture_;
+};
 
 // The face of a graphical button or push-button option: its picture, or
 // else its colour; none for a button that has neither.
@@ -199,7 +312,6 @@ FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
     setWindowTitle(qs(form.caption));
     setWindowIcon(iconFor(form.icon));
     setFixedSize(ui::pixels(form.width), ui::pixels(form.height));
-    if (!form.background.empty()) background_ = QPixmap(rasterPath(form.background));
     if (form.back) {
         QPalette p = palette();
         p.setColor(QPalette::Window, colour(*form.back));
@@ -267,7 +379,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
         return edit;
     }
     case ui::Kind::Button: {
-        auto* button = new Button(parent);
+        QPushButton* button = pushButton(c, parent);
         if (c.graphical || !c.picture.empty()) button->setStyleSheet(faceStyle(c));
         connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
         return button;
@@ -275,7 +387,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     case ui::Kind::Option: {
         QAbstractButton* option;
         if (c.graphical) {
-            auto* push = new Button(parent);
+            QPushButton* push = pushButton(c, parent);
             push->setCheckable(true);
             push->setAutoExclusive(true);
             push->setStyleSheet(faceStyle(c));
@@ -309,18 +421,9 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
         return frame;
     }
     case ui::Kind::Picture: {
+        if (!c.picture.empty()) return new PictureLabel(c.picture, parent);
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (!c.picture.empty()) {
-            // Drawn at its own size from the top-left corner, not scaled.
-            QSvgRenderer renderer(assetPath(c.picture));
-            QPixmap pixmap(renderer.defaultSize());
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            picture->setPixmap(pixmap);
-        }
         return picture;
     }
     }
@@ -454,8 +557,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (background_.isNull()) return;
+    const std::string& name = core_->form().background;
+    if (name.empty()) return;
     QPainter painter(this);
+    // Drawn for the ratio of the pixels painted: it changes when the window
+    // moves to a screen of another ratio, and a grab may ask for another.
+    const qreal ratio = ratioOf(painter);
+    if (background_.isNull() || background_.devicePixelRatio() != ratio) background_ = artwork(name, ratio);
     painter.drawPixmap(0, 0, background_);
 }
 

@@ -44,7 +44,7 @@ private:
 
     std::unique_ptr<common::FormCore> core_;
     QHash<QString, QWidget*> controls_;
-    QPixmap background_;  // drawn once at the window's size
+    QPixmap background_;  // at the device pixel ratio last painted
     bool closed_ = false;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
 };

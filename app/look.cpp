@@ -1,7 +1,14 @@
 #include "app/look.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include <QApplication>
+#include <QCache>
+#include <QFile>
+#include <QIconEngine>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <cmath>
 
 namespace app {
@@ -31,26 +38,143 @@ QString assetPath(const std::string& name) {
     return QStringLiteral(":/assets/") + QString::fromStdString(name) + QStringLiteral(".svg");
 }
 
-QString rasterPath(const std::string& name) {
-    return QStringLiteral(":/raster/") + QString::fromStdString(name) + QStringLiteral(".png");
+QString rasterPath(const std::string& name, int ratio) {
+    return QStringLiteral(":/raster/") + QString::fromStdString(name) +
+           (ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio)) + QStringLiteral(".png");
 }
 
-QIcon iconFor(const std::string& name) {
-    static QHash<QString, QIcon> icons;
+namespace {
+
+// An SVG drawn into `pixels` device pixels at `ratio`: `size` is the area it
+// fills in device-independent pixels.
+QPixmap drawn(QSvgRenderer& renderer, QSizeF size, QSize pixels, qreal ratio) {
+    QPixmap pixmap(pixels);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return pixmap;
+}
+
+// The artwork drawn so far, as much as 64 MiB of it: a window opened again,
+// or moved back to a screen, finds its drawings here.
+template <class Draw> QPixmap kept(const QString& key, Draw draw) {
+    static QCache<QString, QPixmap> cache(64 * 1024);  // in KiB
     static const bool cleared = [] {
-        qAddPostRoutine([] { icons.clear(); });  // the icons go before the application
+        qAddPostRoutine([] { cache.clear(); });  // the pixmaps go before the application
         return true;
     }();
     (void)cleared;
-    const QString key = QString::fromStdString(name);
-    if (auto it = icons.constFind(key); it != icons.constEnd()) return *it;
-    QIcon icon;
-    if (name.empty()) return icon;
-    // Drawn when the program was built; each size is read when it is asked for.
-    for (const int pixels : {16, 32, 48, 256})
-        icon.addFile(rasterPath(name + "_" + std::to_string(pixels)), QSize(pixels, pixels));
-    icons.insert(key, icon);
-    return icon;
+    if (const QPixmap* found = cache.object(key)) return *found;
+    const QPixmap pixmap = draw();
+    const qint64 kib = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024;
+    cache.insert(key, new QPixmap(pixmap), std::max<qint64>(1, kib));
+    return pixmap;
+}
+
+// The window icon's sizes drawn into PNGs at build time.
+constexpr int builtIconSizes[] = {16, 32, 48, 256};
+
+// Serves the build-time PNGs at their own sizes and draws the SVG at any
+// other size, so that a window's icon is sharp at every screen ratio. The
+// sizes it offers are the PNGs': a window system that takes the icon at
+// every offered size gets bitmaps and no drawing.
+class ArtworkIconEngine final : public QIconEngine {
+public:
+    explicit ArtworkIconEngine(std::string name) : name_(std::move(name)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap pixmap = atSize(size);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = ratioOf(*painter);
+        QPixmap shown = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), shown);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int pixels : builtIconSizes) sizes.append(QSize(pixels, pixels));
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("jiagu-artwork"); }
+    QIconEngine* clone() const override { return new ArtworkIconEngine(name_); }
+    bool isNull() override { return false; }
+
+private:
+    QPixmap atSize(const QSize& size) const {
+        if (size.isEmpty()) return {};
+        if (size.width() == size.height())
+            for (const int pixels : builtIconSizes)
+                if (size.width() == pixels) return QPixmap(rasterPath(name_ + "_" + std::to_string(pixels)));
+        const QString key =
+            QStringLiteral("%1:%2x%3").arg(QString::fromStdString(name_)).arg(size.width()).arg(size.height());
+        return kept(key, [&] {
+            QSvgRenderer renderer(assetPath(name_));
+            return drawn(renderer, size, size, 1);
+        });
+    }
+
+    std::string name_;
+};
+
+}  // namespace
+
+QIcon iconFor(const std::string& name) {
+    if (name.empty()) return QIcon();
+    return QIcon(new ArtworkIconEngine(name));
+}
+
+namespace {
+
+QPixmap drawnArtwork(const std::string& name, qreal ratio) {
+    // Drawn when the program was built: a PNG decode instead of a drawing.
+    for (const int built : {1, 2}) {
+        if (ratio != built) continue;
+        const QString path = rasterPath(name, built);
+        if (!QFile::exists(path)) break;
+        QImage image(path);
+        image.setDevicePixelRatio(ratio);  // as its "@2x" name says already
+        return QPixmap::fromImage(std::move(image));
+    }
+    QSvgRenderer renderer(assetPath(name));
+    const QSize size = renderer.defaultSize();
+    return drawn(renderer, size, (QSizeF(size) * ratio).toSize(), ratio);
+}
+
+}  // namespace
+
+QPixmap artwork(const std::string& name, qreal ratio) {
+    const QString key = QString::fromStdString(name) + QLatin1Char('@') + QString::number(ratio);
+    return kept(key, [&] { return drawnArtwork(name, ratio); });
+}
+
+qreal ratioOf(const QPainter& painter) {
+    // The engine's device is what is drawn on: the backing store of the
+    // window, or the pixmap a widget is grabbed or rendered into (a widget's
+    // painter itself names the widget).
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return device ? device->devicePixelRatio() : 1.0;
+}
+
+bool ratioMayHaveChanged(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace app

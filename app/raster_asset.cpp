@@ -3,17 +3,18 @@
 // drawing (the menu's background alone takes some 20-30 ms to draw).
 //
 //   raster_asset <in.svg> <out.png>           at the drawing's own size
+//   raster_asset <in.svg> <out.png> <ratio>x  at that many device pixels a pixel
+//                                             (name it "<name>@<ratio>x.png")
 //   raster_asset <in.svg> <out.png> <pixels>  square, for the icon
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: raster_asset <in.svg> <out.png> [pixels]\n");
+        std::fprintf(stderr, "usage: raster_asset <in.svg> <out.png> [<ratio>x | <pixels>]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,15 +25,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     QSize size = renderer.defaultSize();
+    double ratio = 1;
     if (argc == 4) {
-        const int pixels = std::atoi(argv[3]);
-        if (pixels <= 0) {
+        const QByteArray arg = argv[3];
+        bool ok = false;
+        if (arg.endsWith('x')) {
+            ratio = arg.chopped(1).toDouble(&ok);
+            ok = ok && ratio > 0;
+        } else {
+            const int pixels = arg.toInt(&ok);
+            ok = ok && pixels > 0;
+            size = QSize(pixels, pixels);
+        }
+        if (!ok) {
             std::fprintf(stderr, "raster_asset: bad size %s\n", argv[3]);
             return 2;
         }
-        size = QSize(pixels, pixels);
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // As the program draws an SVG for a screen of that ratio (app::artwork).
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));

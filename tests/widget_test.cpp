@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -115,11 +117,128 @@ TEST_F(Windows, BackgroundsDrawnAtBuildFitTheirWindows) {
         ++backgrounds;
         const QImage image(app::rasterPath(background));
         EXPECT_EQ(image.size(), window->size()) << name;
+        // The one for screens of pixel ratio 2, which its name gives.
+        const QImage twice(app::rasterPath(background, 2));
+        EXPECT_EQ(twice.size(), window->size() * 2) << name;
+        EXPECT_EQ(twice.devicePixelRatio(), 2) << name;
     }
     EXPECT_EQ(backgrounds, 7);
     const QIcon icon = app::iconFor("app_icon");
     for (const int pixels : {16, 32, 48, 256})
         EXPECT_EQ(icon.pixmap(pixels, pixels).size(), QSize(pixels, pixels)) << pixels;
+}
+
+// The artwork at a screen's pixel ratio. ctest runs these once more on two
+// offscreen screens of ratios 1 and 2, and again with all scaled by 1.5.
+class Artwork : public Windows {};
+
+// The pixels of an image, whatever its format and pixel ratio.
+QImage pixels(const QImage& image) {
+    QImage p = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    p.setDevicePixelRatio(1);
+    return p;
+}
+
+// Each pixel of a drawing doubled: how a 1x bitmap shows at ratio 2.
+QImage doubled(const QPixmap& oneX) {
+    return oneX.toImage().scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+TEST_F(Artwork, DrawnFromTheSvgForEachRatioNotScaled) {
+    // A background drawn at build time, a legend and a button's picture.
+    for (const char* name : {"form1_background", "form5_legend", "calc_button"}) {
+        const QPixmap oneX = app::artwork(name, 1);
+        ASSERT_FALSE(oneX.isNull()) << name;
+        for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+            const QPixmap drawn = app::artwork(name, ratio);
+            EXPECT_EQ(drawn.devicePixelRatio(), ratio) << name << ' ' << ratio;
+            EXPECT_EQ(drawn.size(), (QSizeF(oneX.size()) * ratio).toSize()) << name << ' ' << ratio;
+            // Drawn once for each ratio.
+            EXPECT_EQ(app::artwork(name, ratio).cacheKey(), drawn.cacheKey()) << name << ' ' << ratio;
+        }
+        EXPECT_NE(pixels(app::artwork(name, 2).toImage()), pixels(doubled(oneX))) << name;
+    }
+    // The icon: the PNGs at their sizes, the SVG at the others.
+    const QIcon icon = app::iconFor("app_icon");
+    const QImage png32(app::rasterPath("app_icon_32"));
+    EXPECT_EQ(pixels(icon.pixmap(QSize(16, 16), 2).toImage()), pixels(png32));
+    const QPixmap atOneAndAHalf = icon.pixmap(QSize(16, 16), 1.5);
+    EXPECT_EQ(atOneAndAHalf.size(), QSize(24, 24));
+    EXPECT_EQ(atOneAndAHalf.devicePixelRatio(), 1.5);
+    EXPECT_NE(pixels(atOneAndAHalf.toImage()),
+              pixels(png32.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+// Whether `shown` holds `drawing` (laid over black) with its top-left corner
+// at `at`, over `area`; all in device pixels of `shown`.
+bool shows(const QImage& shown, QImage drawing, QPoint at, const QRect& area) {
+    drawing.setDevicePixelRatio(1);  // pixel for pixel
+    QImage laid(area.size(), QImage::Format_RGB32);
+    laid.fill(Qt::black);
+    QPainter painter(&laid);
+    painter.drawImage(at - area.topLeft(), drawing);
+    painter.end();
+    QImage seen = shown.copy(area).convertToFormat(QImage::Format_RGB32);
+    seen.setDevicePixelRatio(1);
+    return seen == laid;
+}
+
+QRect inDevicePixels(const QRect& r, qreal ratio) {
+    return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+}
+
+TEST_F(Artwork, WindowsDrawItForTheScreenTheyShowOn) {
+    app::FormWindow* sheet = open("Form4");
+    app::FormWindow* legend = open("Form5");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(legend, nullptr);
+    const std::string background = sheet->core().form().background;
+    auto* picture = qobject_cast<QLabel*>(legend->control("Picture1"));
+    QWidget* button = sheet->control("Command1");  // its face: "calc_button"
+    for (QScreen* screen : QGuiApplication::screens()) {
+        for (app::FormWindow* window : {sheet, legend}) {
+            window->setScreen(screen);
+            window->move(screen->geometry().topLeft() + QPoint(20, 20));
+        }
+        settle();
+        const qreal ratio = screen->devicePixelRatio();
+        SCOPED_TRACE(ratio);
+        ASSERT_EQ(sheet->devicePixelRatio(), ratio);
+        // The picture box took the drawing for its new screen.
+        EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio);
+        const QImage shownSheet = sheet->grab().toImage();
+        const QImage shownLegend = legend->grab().toImage();
+
+        // The background, wherever no control covers it (a pixel away from
+        // the controls: at a fractional ratio their edges share pixels).
+        QRegion bare(sheet->rect());
+        for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) bare -= child->geometry().adjusted(-2, -2, 2, 2);
+        ASSERT_GT(bare.rectCount(), 10);
+        const auto bareShows = [&](const QImage& drawing) {
+            for (const QRect& r : bare)
+                if (!shows(shownSheet, drawing, {}, inDevicePixels(r, ratio) & shownSheet.rect())) return false;
+            return true;
+        };
+        EXPECT_TRUE(bareShows(app::artwork(background, ratio).toImage()));
+
+        // The legend, from the top-left corner of the window.
+        const QRect legendArea = inDevicePixels(QRect(0, 0, 506, 280), ratio);
+        EXPECT_TRUE(shows(shownLegend, app::artwork("form5_legend", ratio).toImage(), {}, legendArea));
+
+        // The button's picture, inside its border and left of its caption
+        // (the picture is the button's size: it lies at its corner).
+        const QRect face = inDevicePixels(QRect(button->pos() + QPoint(3, 3), QSize(14, button->height() - 6)), ratio);
+        const QPoint corner = inDevicePixels(button->geometry(), ratio).topLeft();
+        EXPECT_TRUE(shows(shownSheet, app::artwork("calc_button", ratio).toImage(), corner, face));
+
+        if (ratio == 2) {
+            // Not the 1x bitmaps with every pixel doubled.
+            EXPECT_FALSE(bareShows(doubled(app::artwork(background, 1))));
+            EXPECT_FALSE(shows(shownLegend, doubled(app::artwork("form5_legend", 1)), {}, legendArea));
+            EXPECT_FALSE(shows(shownSheet, doubled(app::artwork("calc_button", 1)), corner, face));
+        }
+    }
 }
 
 TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
@@ -751,7 +870,9 @@ TEST_F(Windows, SaveDialogSpeaksChinese) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen; ctest may name offscreen screens of its own.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     chineseQtTexts = app::loadQtTranslation();
     ::testing::InitGoogleTest(&argc, argv);
