@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -428,6 +429,19 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     }
     }
     return new QWidget(parent);
+}
+
+void FormWindow::enablePrinting(const QString& reportButton, std::function<void()> print) {
+    auto* action = new QAction(QStringLiteral("打印计算书..."), this);
+    action->setObjectName(QStringLiteral("printReport"));
+    action->setShortcut(QKeySequence::Print);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, print = std::move(print)] { forward(print); });
+    if (QWidget* button = control(reportButton)) {
+        button->setContextMenuPolicy(Qt::ActionsContextMenu);
+        button->addAction(action);
+    }
 }
 
 void FormWindow::applyTabOrder() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "common/form_core.h"
@@ -26,6 +27,9 @@ public:
 
     // Makes every widget show the core's present state.
     void refresh();
+
+    // Ctrl+P, and the context menu of the report button, run `print`.
+    void enablePrinting(const QString& reportButton, std::function<void()> print);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,8 +15,12 @@ namespace app {
 void registerForms(QtServices& services) {
     services.registerForm("form1", [](common::Services& s) { return std::make_unique<Menu>(s); });
     services.registerForm("form2", [](common::Services& s) { return std::make_unique<About>(s); });
-    services.registerForm("form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); });
-    services.registerForm("Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); });
+    services.registerForm(
+        "form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); },
+        QtServices::Printing{"Command2", [](common::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); }});
+    services.registerForm(
+        "Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); },
+        QtServices::Printing{"Command4", [](common::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); }});
     services.registerForm("Form5", [](common::Services& s) { return std::make_unique<UHoopLegend>(s); });
     services.registerForm("Form6", [](common::Services& s) { return std::make_unique<BondingFormLegend>(s); });
     services.registerForm("Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); });

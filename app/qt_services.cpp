@@ -8,13 +8,23 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTranslator>
+#include <QTextCharFormat>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
+
+#include "app/look.h"
 
 namespace app {
 
 namespace {
+
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The least width of a message box titled `title`, for a window manager's
@@ -40,6 +50,43 @@ void fitTitle(QMessageBox& box) {
     grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
+// The font of a printed report: 五号 (10.5 points) in the Song face of the
+// windows. Its glyphs are taken straight from the character map: the glyph
+// of a shaped run (a digit after a letter, a ligature) would have no
+// character of its own in a PDF file, and could not be copied or searched.
+QFont reportFont() {
+    QFont font = fontFor(ui::Font{"宋体", 10.5}, {});
+    font.setPointSizeF(10.5);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// The format that makes a space half an ideograph wide, as in the report
+// file's own face: indents and gaps of spaces keep their width.
+QTextCharFormat halfWidthSpace(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QTextCharFormat format;
+    format.setFontLetterSpacingType(QFont::PercentageSpacing);
+    format.setFontLetterSpacing(50 * metrics.horizontalAdvance(QChar(0x4E00)) / metrics.horizontalAdvance(QLatin1Char(' ')));
+    return format;
+}
+
+// Every run of spaces in `line`, in the format `wide`.
+QList<QTextLayout::FormatRange> spaceRuns(const QString& line, const QTextCharFormat& wide) {
+    QList<QTextLayout::FormatRange> ranges;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && line[end] == QLatin1Char(' ')) ++end;
+        ranges.append({static_cast<int>(i), static_cast<int>(end - i), wide});
+        i = end;
+    }
+    return ranges;
+}
+
 }  // namespace
 
 bool loadQtTranslation() {
@@ -56,6 +103,72 @@ bool loadQtTranslation() {
     return true;
 }
 
+void printText(QPrinter& printer, const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    plain.replace(QChar(0xE010), QChar(0x00B2));
+    const QFont font = reportFont();
+    const QTextCharFormat wideSpace = halfWidthSpace(font);
+    // The painter's origin is the top left corner within the margins.
+    const qreal width = printer.width();
+    const qreal height = printer.height();
+    const qreal step = QFontMetricsF(font, &printer).lineSpacing();
+
+    // Every line of the text, wrapped to the width, and its page.
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<std::vector<QTextLine>> pages(1);
+    qreal y = 0;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& line : plain.split(QLatin1Char('\n'))) {
+        auto& layout = layouts.emplace_back(std::make_unique<QTextLayout>(line, font, &printer));
+        layout->setTextOption(option);
+        layout->setFormats(spaceRuns(line, wideSpace));
+        layout->beginLayout();
+        for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+            row.setLineWidth(width);
+            if (y > 0 && y + step > height) {
+                pages.emplace_back();
+                y = 0;
+            }
+            row.setPosition(QPointF(0, y));
+            pages.back().push_back(row);
+            y += step;
+        }
+        layout->endLayout();
+    }
+
+    // The pages asked for, in the order and number of copies asked for.
+    const int count = static_cast<int>(pages.size());
+    int first = 1, last = count;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        if (printer.toPage() > 0) last = std::min(last, printer.toPage());
+    }
+    QList<int> order;
+    for (int page = first; page <= last; ++page) order.append(page - 1);
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(order.begin(), order.end());
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    QList<int> sequence;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy) sequence += order;
+    } else {
+        for (int page : std::as_const(order))
+            for (int copy = 0; copy < copies; ++copy) sequence.append(page);
+    }
+    if (sequence.isEmpty()) return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < sequence.size(); ++i) {
+        if (i > 0) printer.newPage();
+        for (const QTextLine& row : pages[sequence[i]]) row.draw(&painter, QPointF(0, 0));
+    }
+    painter.end();
+}
+
 QtServices::QtServices() = default;
 
 QtServices::~QtServices() {
@@ -64,7 +177,10 @@ QtServices::~QtServices() {
     for (FormWindow* w : open) delete w;
 }
 
-void QtServices::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void QtServices::registerForm(const std::string& name, Factory factory, std::optional<Printing> printing) {
+    factories_[name] = std::move(factory);
+    if (printing) printing_[name] = std::move(*printing);
+}
 
 FormWindow* QtServices::window(const std::string& name) const {
     FormWindow* w = windows_.value(qs(name));
@@ -143,6 +259,20 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
+bool QtServices::printReport(const std::string& documentName, const std::string& utf8Text) {
+    refreshAll();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(qs(documentName));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, activeParent());
+    dialog.setObjectName(QStringLiteral("print"));
+    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printText(printer, qs(utf8Text));
+    return true;
+}
+
 common::DateTime QtServices::now() {
     const QDateTime t = QDateTime::currentDateTime();
     return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
@@ -162,6 +292,8 @@ void QtServices::openWindow(const std::string& name) {
     auto core = factory->second(*this);
     common::FormCore* raw = core.get();
     auto* w = new FormWindow(std::move(core));
+    if (auto printing = printing_.find(name); printing != printing_.end())
+        w->enablePrinting(qs(printing->second.reportButton), [raw, print = printing->second.print] { print(*raw); });
     windows_.insert(qs(name), w);
     QObject::connect(w, &QObject::destroyed, w, [this, key = qs(name), w] {
         auto it = windows_.find(key);

@@ -1,25 +1,40 @@
 #pragma once
-// The Qt side of the services: message boxes, dialogs, the clock, and the
-// windows of the application, each of which exists at most once.
+// The Qt side of the services: message boxes, dialogs, printing, the clock,
+// and the windows of the application, each of which exists at most once.
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/form_window.h"
 #include "common/services.h"
 
+class QPrinter;
+
 namespace app {
+
+// Prints plain text on a printer set up already: one line per CR LF, long
+// lines wrapped within the printer's margins, as many pages as it takes, in
+// the Song face of the windows. The area mark U+E010 shows as "²".
+void printText(QPrinter& printer, const QString& text);
 
 class QtServices final : public common::Services {
 public:
     using Factory = std::function<std::unique_ptr<common::FormCore>(common::Services&)>;
+    // How a window prints its report: the report button, whose context menu
+    // offers printing as Ctrl+P does, and the core's print.
+    struct Printing {
+        std::string reportButton;
+        std::function<void(common::FormCore&)> print;
+    };
 
     QtServices();
     ~QtServices() override;
 
-    void registerForm(const std::string& name, Factory factory);
+    void registerForm(const std::string& name, Factory factory, std::optional<Printing> printing = std::nullopt);
     // The open window of that name, or nullptr.
     FormWindow* window(const std::string& name) const;
 
@@ -27,6 +42,7 @@ public:
     Answer askYesNoCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& prompt) override;
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override;
+    bool printReport(const std::string& documentName, const std::string& utf8Text) override;
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override;
     void openWindow(const std::string& name) override;
@@ -39,6 +55,7 @@ private:
     void refreshAll();
 
     std::map<std::string, Factory> factories_;
+    std::map<std::string, Printing> printing_;
     QHash<QString, FormWindow*> windows_;
     common::LocalFileSystem files_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Services for the benchmarks: every box is answered at once (Cancel, or a
-// dismissed dialog), nothing is written, the clock stands still. Message
+// dismissed dialog), nothing is written or printed, the clock stands still. Message
 // boxes are counted so a benchmark can tell when the sheet refused its
 // inputs instead of calculating.
 #include <optional>
@@ -30,6 +30,7 @@ public:
     Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::optional<std::string> saveDialog(const std::string&, const std::string&) override { return std::nullopt; }
+    bool printReport(const std::string&, const std::string&) override { return false; }
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override { return {2026, 12, 13, 9, 5, 7}; }
     void openWindow(const std::string&) override {}

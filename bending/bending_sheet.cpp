@@ -70,10 +70,16 @@ std::array<std::string, 8> BendingSheet::sections() const {
             compressionZoneText, lagStrainText, sheetWidthText, resultText};
 }
 
+std::string BendingSheet::assembledReport() const {
+    return report::assemble(report::bendingStyle(), sections(), text("Label28"));
+}
+
 void BendingSheet::writeReport() {
-    reportText = report::assemble(report::bendingStyle(), sections(), text("Label28"));
+    reportText = assembledReport();
     report::writeReport(services(), report::bendingStyle(), reportText);
 }
+
+void BendingSheet::printReport() { report::printReport(services(), report::bendingStyle(), assembledReport()); }
 
 void BendingSheet::formLoad() {
     setText("Text1", "250");

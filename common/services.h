@@ -1,7 +1,7 @@
 #pragma once
 // Everything a sheet needs from outside itself: message boxes, the question
-// and input boxes, the save dialog, files, the clock, and opening or closing
-// windows. The Qt layer implements it; tests use a scripted fake.
+// and input boxes, the save and print dialogs, files, the clock, and opening
+// or closing windows. The Qt layer implements it; tests use a scripted fake.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +47,11 @@ public:
     // Modal save dialog; the chosen path, or nullopt on Cancel.
     virtual std::optional<std::string> saveDialog(const std::string& initialName,
                                                   const std::string& fileType) = 0;
+    // Modal print dialog, then the text printed on the printer chosen in it
+    // (a PDF file among them): one line per CR LF, long lines wrapped, as
+    // many pages as it takes. `documentName` names the print job. False on
+    // Cancel.
+    virtual bool printReport(const std::string& documentName, const std::string& utf8Text) = 0;
     virtual FileSystem& files() = 0;
     virtual DateTime now() = 0;
 

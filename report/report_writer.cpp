@@ -77,4 +77,8 @@ void writeReport(common::Services& services, const ReportStyle& style, const std
     if (!written) services.message("计算书保存失败：" + target);
 }
 
+void printReport(common::Services& services, const ReportStyle& style, const std::string& reportText) {
+    services.printReport(style.firstName, reportText);
+}
+
 }  // namespace report

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation report of a beam sheet: its text, laid out from the
-// sheet's eight sections, and the press of the report button that writes it
-// as a GBK file under a name chosen in a save dialog.
+// sheet's eight sections, the press of the report button that writes it as a
+// GBK file under a name chosen in a save dialog, and its printing.
 #include <array>
 #include <string>
 
@@ -15,7 +15,7 @@ struct ReportStyle {
     bool emptyLineAfterTitle;   // one empty line between title and body
     int emptyLinesAfterBody;    // empty lines before the time line
     std::string timePrefix;     // followed by the date label's caption
-    std::string firstName;      // initial name of the first save dialog
+    std::string firstName;      // initial name of the first save dialog; the print job's name
     std::string secondName;     // initial name of the dialog after No
     std::string fileType;       // file-type text of both dialogs
 };
@@ -35,6 +35,10 @@ std::string assemble(const ReportStyle& style, const std::array<std::string, 8>&
 // question ends it quietly; a report that cannot be written is reported in
 // a message box with its path. An existing file is only ever replaced whole.
 void writeReport(common::Services& services, const ReportStyle& style, const std::string& reportText);
+
+// Prints the report through the print dialog, the job named as the file
+// would be. Cancel ends it quietly.
+void printReport(common::Services& services, const ReportStyle& style, const std::string& reportText);
 
 // The path a save dialog's choice is written to: ".doc" appended unless the
 // name already ends in it (any case).

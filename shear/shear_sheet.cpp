@@ -189,9 +189,18 @@ std::array<std::string, 8> ShearSheet::sections() const {
             widthText,     spacingText,      waistStripText, outputText};
 }
 
+std::string ShearSheet::assembledReport() const {
+    return report::assemble(report::shearStyle(), sections(), text("Label32"));
+}
+
 void ShearSheet::writeReport() {
-    reportText = report::assemble(report::shearStyle(), sections(), text("Label32"));
+    reportText = assembledReport();
     report::writeReport(services(), report::shearStyle(), reportText);
+}
+
+void ShearSheet::printReport() {
+    checkDiameter();
+    report::printReport(services(), report::shearStyle(), assembledReport());
 }
 
 }  // namespace shear

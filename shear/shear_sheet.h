@@ -57,7 +57,16 @@ public:
     std::string outputText;
     std::array<std::string, 8> sections() const;
 
+    // The report the report button would write now, assembled from the
+    // sections and the date label.
+    std::string assembledReport() const;
+    // The report as last assembled by the report button.
     std::string reportText;
+
+    // Prints the report the report button would write, after the same
+    // check of a pending diameter (Ctrl+P, or the report button's context
+    // menu).
+    void printReport();
 
 private:
     void formLoad() override;

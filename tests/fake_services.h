@@ -27,6 +27,10 @@ public:
         std::string initialName, fileType;
     };
     std::vector<SaveRequest> saveRequests;
+    struct PrintRequest {
+        std::string documentName, text;
+    };
+    std::vector<PrintRequest> printed;
     std::vector<std::string> opened;
     std::vector<std::string> closed;
 
@@ -42,6 +46,10 @@ public:
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override {
         saveRequests.push_back({initialName, fileType});
         return take(savePaths, std::optional<std::string>{});
+    }
+    bool printReport(const std::string& documentName, const std::string& text) override {
+        printed.push_back({documentName, text});
+        return true;
     }
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override { return clock; }

@@ -97,6 +97,25 @@ TEST_F(BendingReport, AfterTheDefaultCalculation) {
     EXPECT_FALSE(fs::exists(path("梁一.doc.doc")));
 }
 
+// Printing sends the very text the report button writes, before and after
+// a calculation, and writes nothing.
+TEST_F(BendingReport, PrintedAsWritten) {
+    const std::pair<bool, const char*> cases[] = {{false, "bending_empty.doc"}, {true, "bending_default.doc"}};
+    for (const auto& [calculated, file] : cases) {
+        SCOPED_TRACE(file);
+        services.printed.clear();
+        if (calculated) sheet.userClicked("Command1");
+        sheet.printReport();
+        ASSERT_EQ(services.printed.size(), 1u);
+        EXPECT_EQ(services.printed[0].documentName, "结构抗弯加固计算书");
+        EXPECT_EQ(report::toGbk(services.printed[0].text + "\r\n"), golden(file));
+        EXPECT_EQ(services.printed[0].text, sheet.assembledReport());
+    }
+    EXPECT_TRUE(services.saveRequests.empty());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST_F(BendingReport, OverwriteQuestion) {
     const std::string old = "old report\r\n";
     const std::string existing = path("a.doc");

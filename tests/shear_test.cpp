@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_services.h"
+#include "report/gbk.h"
 #include "shear/shear_sheet.h"
 
 namespace {
@@ -126,6 +127,14 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     EXPECT_NE(sheet.basicInfoText.find("一级钢6@200mm(2)"), std::string::npos);
     sheet.userEditFinished("Text10");  // the focus leaves the box afterwards
     EXPECT_EQ(services.messages.size(), 1u);
+
+    // Printing ends a pending edit as the report button does.
+    services.messages.clear();
+    type("Text10", "2");
+    sheet.printReport();
+    EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
+    EXPECT_EQ(sheet.text("Text10"), "6");
+    EXPECT_EQ(services.printed.size(), 1u);
 }
 
 TEST_F(Shear, LoadTypeAndShearSpanRatio) {
@@ -398,6 +407,13 @@ TEST_F(Shear, ReportFiles) {
     sheet.userClicked("Command4");
     EXPECT_EQ(read(dir / "default.doc"), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
     fs::remove_all(dir);
+
+    // Printing sends the text the file holds.
+    sheet.printReport();
+    ASSERT_EQ(services.printed.size(), 1u);
+    EXPECT_EQ(services.printed[0].documentName, "结构抗剪加固计算书");
+    EXPECT_EQ(report::toGbk(services.printed[0].text + crlf), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
+    EXPECT_EQ(services.saveRequests.size(), 2u);
 }
 
 }  // namespace

@@ -15,9 +15,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -865,6 +872,157 @@ TEST_F(Windows, SaveDialogSpeaksChinese) {
         for (QAbstractButton* b : buttons->buttons()) texts << b->text();
     });
     EXPECT_EQ(texts, (QStringList{"另存为", "查找范围：", "文件名称(&N)：", "文件类型：", "保存(&S)", "取消"}));
+}
+
+// What pdftotext reads in a PDF file (-bbox: the words with their boxes).
+// Qt's PDF writer names each glyph by the lowest character that maps to it,
+// so an ideograph whose glyph a radical shares (面, 土, 长, ...) reads back as
+// that radical: folded back to the ideograph here.
+QString pdfText(const QString& pdf, bool boxes = false) {
+    QProcess process;
+    QStringList arguments{"-enc", "UTF-8"};
+    if (boxes) arguments << "-bbox";
+    process.start("pdftotext", arguments << pdf << "-");
+    process.waitForFinished(30000);
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FD5) c = c.decomposition().at(0);  // Kangxi radicals
+        if (c.unicode() == 0x2ED3) c = QChar(0x957F);                                       // ⻓: 长
+    }
+    return text;
+}
+
+bool havePdfToText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+// Answers the print dialog as a user printing to a PDF file would, and picks
+// the print entry of a context menu that opens.
+class PrintToPdf {
+public:
+    QStringList dialogs;  // the window title of each print dialog answered
+    explicit PrintToPdf(QString path) : path_(std::move(path)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                // Clicked outside this handler: the dialog that the click
+                // opens must find the timer free.
+                if (menu == menu_) return;
+                menu_ = menu;
+                for (QAction* action : menu->actions())
+                    if (action->objectName() == "printReport")
+                        QTimer::singleShot(0, menu, [menu, action] {
+                            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                        });
+                return;
+            }
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            dialogs << dialog->windowTitle();
+            dialog->printer()->setOutputFileName(path_);
+            dialog->done(QDialog::Accepted);
+        });
+        timer_.start();
+    }
+
+private:
+    QString path_;
+    QPointer<QMenu> menu_;
+    QTimer timer_;
+};
+
+// The report prints through the print dialog from Ctrl+P and from the report
+// button's context menu: the lines of the report file, with the area mark
+// as a superscript two.
+TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    app::FormWindow* bending = open("form3");
+    ASSERT_NE(bending, nullptr);
+    clickWhereDrawn(bending, "Command1");
+    bending->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bending));
+    {
+        PrintToPdf answer(folder.filePath("bending.pdf"));
+        QTest::keyClick(bending, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(answer.dialogs, QStringList{"打印计算书"});
+    }
+    const QString bendingText = pdfText(folder.filePath("bending.pdf"));
+    for (const char* line : {"受拉钢筋面积:1257mm²受压钢筋面积:509mm²", "计算结果如下：",
+                             "粘贴延伸长度:646.3mm", "当前时间:2026", "桐岚特种结构工作室荣誉出品"})
+        EXPECT_TRUE(bendingText.contains(QString::fromUtf8(line))) << line << "\n" << bendingText.toStdString();
+    EXPECT_FALSE(bendingText.contains(QChar(0xE010)));
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.doc"}).isEmpty());  // nothing written
+
+    app::FormWindow* shear = open("Form4");
+    ASSERT_NE(shear, nullptr);
+    clickWhereDrawn(shear, "Command1");
+    {
+        PrintToPdf answer(folder.filePath("shear.pdf"));
+        // A right click on the button, as the window system reports it.
+        QWidget* button = shear->control("Command4");
+        const QPoint centre = button->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, centre, button->mapToGlobal(centre));
+        QApplication::sendEvent(button, &rightClick);
+        EXPECT_EQ(answer.dialogs, QStringList{"打印计算书"});
+    }
+    const QString shearText = pdfText(folder.filePath("shear.pdf"));
+    for (const char* line : {"结构抗剪加固计算书", "判断结果：梁抗剪能力不足，需要加固", "碳纤维布宽度：94mm"})
+        EXPECT_TRUE(shearText.contains(QString::fromUtf8(line))) << line << "\n" << shearText.toStdString();
+}
+
+// A long text: every line printed, long lines wrapped within the margins,
+// as many pages as it takes, and a space half an ideograph wide.
+TEST(Printing, LongTextWrapsWithinTheMarginsOverSeveralPages) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("long.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const double marginMm = 20;
+    printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    QString text = QString(10, QLatin1Char(' ')) + QStringLiteral("标\r\n");
+    for (int i = 1; i <= 120; ++i) text += QStringLiteral("第%1行\r\n").arg(i);
+    text += QString(200, QChar(0x52A0)) + QStringLiteral("\r\n");  // 加 × 200
+    text += QStringLiteral("y=") + QString(300, QLatin1Char('x'));
+    app::printText(printer, text);
+
+    const QString plain = pdfText(pdf);
+    EXPECT_TRUE(plain.contains(QStringLiteral("第1行")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("第120行")));
+    EXPECT_EQ(plain.count(QChar(0x52A0)), 200);
+    EXPECT_EQ(plain.count(QLatin1Char('x')), 300);
+
+    const QString boxes = pdfText(pdf, true);
+    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+    auto pages = page.globalMatch(boxes);
+    int pageCount = 0;
+    double width = 0, height = 0;
+    while (pages.hasNext()) {
+        const auto m = pages.next();
+        width = m.captured(1).toDouble();
+        height = m.captured(2).toDouble();
+        ++pageCount;
+    }
+    EXPECT_GE(pageCount, 3);
+    const double margin = marginMm / 25.4 * 72 - 1;  // in points, less a point for rounding
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), margin) << m.captured(0).toStdString();
+        EXPECT_LE(m.captured(3).toDouble(), width - margin) << m.captured(0).toStdString();
+        EXPECT_GE(m.captured(2).toDouble(), margin) << m.captured(0).toStdString();
+        EXPECT_LE(m.captured(4).toDouble(), height - margin) << m.captured(0).toStdString();
+    }
+    EXPECT_GT(words, 120);
+
+    // Ten spaces take five ideographs' width (10.5 points each).
+    const auto indented = QRegularExpression(R"re(<word xMin="([\d.]+)"[^>]*>标</word>)re").match(boxes);
+    ASSERT_TRUE(indented.hasMatch());
+    EXPECT_NEAR(indented.captured(1).toDouble(), marginMm / 25.4 * 72 + 5 * 10.5, 0.5);
 }
 
 }  // namespace
