@@ -5,22 +5,27 @@
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QFontMetricsF>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <QGuiApplication>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "app/look.h"
 
@@ -35,10 +40,126 @@ QString shown(const std::string& s) { return qs(s).replace(QStringLiteral("\r\n"
 
 QString css(ui::Rgb rgb) { return colour(rgb).name(); }
 
-// A label drawn as the sheets want it: its own face and border, text wrapped
-// to its width between any two CJK characters, lines set at the spacing of
-// a Song face (the installed CJK faces carry much larger line gaps). It also
-// takes clicks: a press and a release inside it.
+// How far below the top of a line one em high the baseline lies: the face's
+// square em box (its typographic ascender and descender, which CJK faces set
+// to the square the ideographs are drawn in) fills the line, as the cell of
+// a Song face does. Without those figures a full-body ideograph is centred.
+qreal baselineInEm(const QFont& font) {
+    static QHash<QString, qreal> known;  // per em of the font
+    const QString key = font.key();
+    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+    qreal share = -1;
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= 72 && raw.unitsPerEm() > 0) {
+        auto at = [&os2](int i) { return static_cast<qint16>((uchar(os2[i]) << 8) | uchar(os2[i + 1])); };
+        const qreal ascender = at(68), descender = at(70);
+        const qreal box = (ascender - descender) / raw.unitsPerEm();
+        if (box > 0.8 && box < 1.2) share = (1 - box) / 2 + ascender / raw.unitsPerEm();
+    }
+    const qreal em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    qreal baseline;
+    if (share > 0) {
+        baseline = share * em;
+    } else {
+        const QRectF ideograph = QFontMetricsF(font).tightBoundingRect(QStringLiteral("\u56FD"));
+        baseline = (em - ideograph.height()) / 2 - ideograph.top();
+    }
+    known.insert(key, baseline);
+    return baseline;
+}
+
+// Captions set as the windows were laid out for: lines one em apart (the
+// installed CJK faces carry much larger line gaps than a Song face), each
+// line's em box as above, a caption broken between any two characters where
+// the box is high enough for another line. Ink that would reach past an
+// edge of the box moves inside it; as a last resort, ink wider or taller
+// than the box is squeezed to fit. Draws `text` into `area` with the
+// painter's pen; returns the rectangle the lines take.
+QRectF drawCaption(QPainter& painter, QString text, const QFont& font, const QRectF& area, Qt::Alignment align) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const qreal em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const qreal baseline = baselineInEm(font);
+    const int room = std::max(1, static_cast<int>(area.height() / em));
+    QTextLayout layout(text, font);
+    auto lay = [&](bool wrap) {
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, lines * em + baseline - line.ascent()));
+            ++lines;
+        }
+        layout.endLayout();
+        return lines;
+    };
+    // A box too low for two lines keeps its caption on one line; so does a
+    // caption that would need more lines than its box holds.
+    int lines = lay(room > 1);
+    if (lines > room && room > 1) lines = lay(false);
+
+    // Where the glyphs' outlines reach: each line's left and right, the
+    // caption's top and bottom.
+    constexpr qreal none = std::numeric_limits<qreal>::max();
+    std::vector<std::pair<qreal, qreal>> across(lines, {none, -none});
+    qreal inkTop = none, inkBottom = -none;
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype g = 0; g < std::min(glyphs.size(), at.size()); ++g) {
+                const QRectF ink = run.rawFont().pathForGlyph(glyphs[g]).boundingRect().translated(at[g]);
+                if (ink.isEmpty()) continue;
+                across[i] = {std::min(across[i].first, ink.left()), std::max(across[i].second, ink.right())};
+                inkTop = std::min(inkTop, ink.top());
+                inkBottom = std::max(inkBottom, ink.bottom());
+            }
+        }
+    }
+    // Glyphs are set on whole pixels of the screen: ink fitted to the box
+    // keeps half a pixel clear of its edges, and a pixel where there is room.
+    constexpr qreal edge = 0.5;
+    qreal top = area.top();
+    if (align & Qt::AlignVCenter) top += std::max<qreal>(0, (area.height() - lines * em) / 2);
+    qreal press = 1.0;
+    if (inkBottom > inkTop) {
+        press = std::min<qreal>(1.0, std::max<qreal>(1.0, area.height() - 2 * edge) / (inkBottom - inkTop));
+        const qreal clear = std::clamp<qreal>((area.height() - (inkBottom - inkTop) * press) / 2, 0, 1);
+        top = std::clamp(top, area.top() + clear - inkTop * press,
+                         std::max(area.top() + clear - inkTop * press,
+                                  area.top() + area.height() - clear - inkBottom * press));
+    }
+
+    QRectF taken;
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const auto [inkLeft, inkRight] = across[i];
+        qreal squeeze = 1.0;
+        if (inkRight > inkLeft && inkRight - inkLeft > area.width())
+            squeeze = std::max<qreal>(1.0, area.width() - 2 * edge) / (inkRight - inkLeft);
+        qreal left = area.left();
+        if (align & Qt::AlignHCenter) left += (area.width() - line.naturalTextWidth() * squeeze) / 2;
+        if (inkRight > inkLeft) {
+            const qreal clear = std::clamp<qreal>((area.width() - (inkRight - inkLeft) * squeeze) / 2, 0, edge);
+            const qreal lowest = area.left() + clear - inkLeft * squeeze;
+            left = std::clamp(left, lowest, std::max(lowest, area.left() + area.width() - clear - inkRight * squeeze));
+        }
+        painter.save();
+        painter.translate(left, top);
+        painter.scale(squeeze, press);
+        line.draw(&painter, QPointF());
+        painter.restore();
+        taken |= QRectF(left, top + i * em * press, line.naturalTextWidth() * squeeze, em * press);
+    }
+    return taken;
+}
+
+// A label drawn as the sheets want it: its own face and border, its caption
+// set as above. It also takes clicks: a press and a release inside it.
 class CaptionLabel final : public QLabel {
 public:
     CaptionLabel(const ui::Control& c, QWidget* parent) : QLabel(parent), desc_(c) {}
@@ -48,39 +169,17 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (desc_.back) painter.fillRect(rect(), colour(*desc_.back));
+        QRectF area = rect();
         if (desc_.border) {
             painter.setPen(Qt::black);
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            // The text keeps clear of the border.
+            area.adjust(2, 1, -2, -1);
         }
-        const int inset = desc_.border ? 1 : 0;
-        const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        QString text = this->text();
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(text, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setAlignment(desc_.align == ui::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
-        const qreal size = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
-        const qreal step = size;
-        // A label too low for two lines keeps its caption on one line.
-        if (area.height() < 2 * step) option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        qreal y = 0;
-        int lines = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            // Put the ideographs' top at the line's top.
-            line.setPosition(QPointF(0, y - (line.ascent() - size * 0.94)));
-            y += step;
-            ++lines;
-        }
-        layout.endLayout();
-        qreal top = area.top();
-        if (desc_.align == ui::Align::Center) top += std::max<qreal>(0, (area.height() - lines * step) / 2);
         painter.setPen(desc_.fore ? colour(*desc_.fore) : palette().color(QPalette::WindowText));
         painter.setClipRect(area);
-        layout.draw(&painter, QPointF(area.left(), top));
+        drawCaption(painter, text(), font(), area,
+                    desc_.align == ui::Align::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) pressed_ = true;
@@ -104,10 +203,10 @@ private:
 // The keyboard focus, drawn the same on every face: a frame two pixels wide
 // of black dashes on white, `inset` pixels inside the control, which reads
 // on dark and light faces alike.
-void paintFocusMark(QWidget* w, int inset) {
+void paintFocusMark(QWidget* w, int inset, QRect shown = {}) {
     QPainter painter(w);
     const qreal edge = inset + 1;  // the middle of the 2-pixel line
-    const QRectF frame = QRectF(w->rect()).adjusted(edge, edge, -edge, -edge);
+    const QRectF frame = QRectF(shown.isNull() ? w->rect() : shown).adjusted(edge, edge, -edge, -edge);
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawRect(frame);
     QPen dashes(Qt::black, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -116,8 +215,6 @@ void paintFocusMark(QWidget* w, int inset) {
     painter.drawRect(frame);
 }
 
-// A button or option of the windows: Enter and Space press it, and it shows
-// the keyboard focus with the dotted frame in place of the style's own mark.
 // Enter presses a focused button as Space does; true when it did.
 bool pressedByEnter(QAbstractButton* button, QKeyEvent* e) {
     if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->isAutoRepeat()) return false;
@@ -125,45 +222,88 @@ bool pressedByEnter(QAbstractButton* button, QKeyEvent* e) {
     return true;
 }
 
-template <class Base, QStyle::ControlElement element, int inset> class KeyButton final : public Base {
+// A push button, or a push-button-style option, whose caption is set as
+// above in the room its style leaves for text. Enter presses it as Space
+// does, and the dotted frame shows its focus.
+class CaptionButton final : public QPushButton {
 public:
-    using Base::Base;
+    using QPushButton::QPushButton;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (!pressedByEnter(this, e)) Base::keyPressEvent(e);
+        if (!pressedByEnter(this, e)) QPushButton::keyPressEvent(e);
     }
     void paintEvent(QPaintEvent*) override {
-        {
-            QStylePainter painter(this);
-            QStyleOptionButton option;
-            this->initStyleOption(&option);
-            option.state &= ~QStyle::State_HasFocus;
-            painter.drawControl(element, option);
-        }
-        if (this->hasFocus()) paintFocusMark(this, inset);
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
+        painter.drawControl(QStyle::CE_PushButton, option);
+        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (option.state & (QStyle::State_On | QStyle::State_Sunken))
+            area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        painter.setPen(palette().color(QPalette::ButtonText));
+        drawCaption(painter, text(), font(), area, Qt::AlignCenter);
+        painter.end();
+        if (hasFocus()) paintFocusMark(this, 3);
     }
 };
 
-// Inside the 2-pixel border of a push button; a pixel inside an option (the
-// next option of a group covers its last row).
-using Button = KeyButton<QPushButton, QStyle::CE_PushButton, 3>;
-using Option = KeyButton<QRadioButton, QStyle::CE_RadioButton, 1>;
+// An option button whose caption is set as above, beside its mark, within
+// the part of the button its group box shows. It takes a click anywhere on
+// it, as its caption may take two lines.
+class CaptionOption final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
 
-// A button caption broken into lines that fit the button, as a command
-// button wraps its caption.
-QString wrapped(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= width) return text;
-    QString out, line;
-    for (const QChar ch : text) {
-        if (!line.isEmpty() && metrics.horizontalAdvance(line + ch) > width) {
-            out += line + QLatin1Char('\n');
-            line.clear();
-        }
-        line += ch;
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!pressedByEnter(this, e)) QRadioButton::keyPressEvent(e);
     }
-    return out + line;
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const bool focused = option.state & QStyle::State_HasFocus;
+        option.text.clear();
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        QRect shown = rect();
+        if (parentWidget()) shown &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+        // The caption starts 3 pixels after the mark (the style leaves 6):
+        // the narrow group boxes were laid out for that.
+        const int left = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 4;
+        const QRectF area(left, 0, std::max(1, shown.right() + 1 - left), height());
+        painter.setPen(palette().color(QPalette::WindowText));
+        drawCaption(painter, text(), font(), area, Qt::AlignLeft | Qt::AlignVCenter);
+        painter.end();
+        // A pixel inside the part shown (the next option of a group covers
+        // the last row).
+        if (focused) paintFocusMark(this, 1, shown);
+    }
+};
+
+// A text the program writes into a box shows whole: one too wide for the
+// box is set a little smaller and narrower while it is there (a text box
+// keeps its face otherwise).
+void fitToBox(QLineEdit* edit, const QFont& font) {
+    // A line edit keeps 2 pixels each side inside its frame, and a cursor.
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    const qreal room = edit->width() - 2 * frame - margins.left() - margins.right() - 2 * 2 - 1;
+    const QString text = edit->text();
+    QFont fitted = font;
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
+    if (needed > room && room > 0 && font.pixelSize() > 0) {
+        // Half the squeeze from the size, the rest from the width.
+        fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * std::sqrt(room / needed))));
+        for (int stretch = 100; stretch > 50 && QFontMetricsF(fitted).horizontalAdvance(text) > room; stretch -= 2)
+            fitted.setStretch(stretch - 2);
+    }
+    if (!(edit->font() == fitted)) edit->setFont(fitted);
 }
 
 QString buttonStyle(const ui::Control& c) {
@@ -218,11 +358,15 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
+        option.text.clear();
         drawFace(painter);
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        QStyleOptionButton label = option;
-        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawControl(QStyle::CE_PushButtonLabel, label);
+        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (option.state & (QStyle::State_On | QStyle::State_Sunken))
+            area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        painter.setPen(palette().color(QPalette::ButtonText));
+        drawCaption(painter, text(), font(), area, Qt::AlignCenter);
         painter.end();
         if (hasFocus()) paintFocusMark(this, 3);
     }
@@ -265,7 +409,7 @@ private:
 
 // A push button, or one with a picture for its face.
 QPushButton* pushButton(const ui::Control& c, QWidget* parent) {
-    if (c.picture.empty()) return new Button(parent);
+    if (c.picture.empty()) return new CaptionButton(parent);
     return new PictureButton(c.picture, colour(c.back.value_or(0xE0E0E0)), parent);
 }
 
@@ -394,7 +538,7 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
             push->setStyleSheet(faceStyle(c));
             option = push;
         } else {
-            auto* radio = new Option(parent);
+            auto* radio = new CaptionOption(parent);
             QPalette p = radio->palette();
             if (c.back) {
                 p.setColor(QPalette::Window, colour(*c.back));
@@ -491,12 +635,12 @@ void FormWindow::refresh() {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (c.kind == ui::Kind::Label && label->text() != text) label->setText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            if (edit->text() != text) edit->setText(text);
+            if (edit->text() != text) {
+                edit->setText(text);
+                fitToBox(edit, fontFor(c.font, core_->form().font));
+            }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            const QString caption = c.kind == ui::Kind::Button
-                                        ? wrapped(text, button->font(), button->width() - 6)
-                                        : text;
-            if (button->text() != caption) button->setText(caption);
+            if (button->text() != text) button->setText(text);
             const bool on = core_->checked(name);
             if (button->isCheckable() || c.kind == ui::Kind::Option) {
                 if (on != button->isChecked()) arranged = true;

@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev \
 libgtest-dev googletest fonts-noto-cjk fonts-wqy-zenhei qt6-translations-l10n \
-clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils"
+clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils xvfb xauth"
 
 missing=""
 for p in $PACKAGES; do
