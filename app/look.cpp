@@ -6,10 +6,13 @@
 #include <QIconEngine>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace app {
 
@@ -134,7 +137,24 @@ QIcon iconFor(const std::string& name) {
 
 namespace {
 
+// Raw pixels stored by the build (raster_asset's ".rgb32" form), shown
+// where they lie in the program's resources; a null image when there are none.
+QImage rawArtwork(const std::string& name) {
+    const QResource raw(QStringLiteral(":/raster/") + QString::fromStdString(name) + QStringLiteral(".rgb32"));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 16) return {};
+    std::uint32_t header[4];
+    std::memcpy(header, raw.data(), sizeof header);
+    const qint64 width = header[1], height = header[2];
+    if (header[0] != 0x4247524A || raw.size() != 16 + width * height * 4) return {};
+    const uchar* pixels = raw.data() + 16;
+    const QImage image(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
+    // Pixels off a 4-byte boundary are copied first.
+    return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
+}
+
 QPixmap drawnArtwork(const std::string& name, qreal ratio) {
+    if (ratio == 1)
+        if (QImage raw = rawArtwork(name); !raw.isNull()) return QPixmap::fromImage(std::move(raw));
     // Drawn when the program was built: a PNG decode instead of a drawing.
     for (const int built : {1, 2}) {
         if (ratio != built) continue;

@@ -6,10 +6,15 @@
 //   raster_asset <in.svg> <out.png> <ratio>x  at that many device pixels a pixel
 //                                             (name it "<name>@<ratio>x.png")
 //   raster_asset <in.svg> <out.png> <pixels>  square, for the icon
+//   raster_asset <in.svg> <out.rgb32>         at its own size, opaque, as raw
+//                                             pixels the program shows with no
+//                                             decoding (see app/look.cpp)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QSvgRenderer>
+#include <cstdint>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -53,7 +58,28 @@ int main(int argc, char** argv) {
     // drawn without blending.
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
     if (opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied) == image) image = opaque;
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG", 50)) {
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (out.endsWith(QLatin1String(".rgb32"))) {
+        // A header of four 32-bit words (the mark "JRGB", width, height and
+        // a zero), then the rows of 32-bit pixels 0xFFRRGGBB.
+        if (image.format() != QImage::Format_RGB32) {
+            std::fprintf(stderr, "raster_asset: %s is not opaque\n", argv[1]);
+            return 1;
+        }
+        QFile file(out);
+        const std::uint32_t header[4] = {0x4247524A, std::uint32_t(image.width()), std::uint32_t(image.height()), 0};
+        bool ok = file.open(QIODevice::WriteOnly) &&
+                  file.write(reinterpret_cast<const char*>(header), sizeof header) == qint64(sizeof header);
+        for (int y = 0; ok && y < image.height(); ++y)
+            ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4) ==
+                 image.width() * 4;
+        if (!ok) {
+            std::fprintf(stderr, "raster_asset: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    if (!image.save(out, "PNG", 50)) {
         std::fprintf(stderr, "raster_asset: cannot write %s\n", argv[2]);
         return 1;
     }

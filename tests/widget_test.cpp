@@ -130,6 +130,12 @@ TEST_F(Windows, BackgroundsDrawnAtBuildFitTheirWindows) {
         EXPECT_EQ(twice.devicePixelRatio(), 2) << name;
     }
     EXPECT_EQ(backgrounds, 7);
+    // The menu's background is also kept as raw pixels, for a quicker start:
+    // the same picture as its PNG.
+    const QImage raw = app::artwork("form1_background", 1).toImage();
+    EXPECT_EQ(raw.size(), QSize(607, 619));
+    EXPECT_EQ(raw.convertToFormat(QImage::Format_RGB32),
+              QImage(app::rasterPath("form1_background")).convertToFormat(QImage::Format_RGB32));
     const QIcon icon = app::iconFor("app_icon");
     for (const int pixels : {16, 32, 48, 256})
         EXPECT_EQ(icon.pixmap(pixels, pixels).size(), QSize(pixels, pixels)) << pixels;
