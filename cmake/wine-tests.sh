@@ -11,6 +11,7 @@
 set -u
 case "$1" in
 start)
+    mkdir -p "$WINEPREFIX"                 # the server needs the folder
     "$2" -p60 </dev/null >/dev/null 2>&1  # fails harmlessly when one is up
     if ! "$3" wineboot </dev/null >"$4" 2>&1; then
         cat "$4"
