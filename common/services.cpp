@@ -1,24 +1,118 @@
 #include "common/services.h"
 
+#include <algorithm>
+#include <random>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
+#endif
 
 namespace common {
 
 namespace {
 
-bool writeAll(const std::string& path, const char* mode, std::string_view bytes) {
+// A name beside `path` for the new content of a replaced file.
+std::string besideName(const std::string& path, std::random_device& rd) {
+    return path + ".~" + std::to_string(rd() % 1000000) + ".tmp";
+}
+
+enum class Written { NotOpened, Failed, Done };
+
+#ifdef _WIN32
+
+// Paths are UTF-8 in the program and UTF-16 for the wide file functions; the
+// ANSI code page is never involved.
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+Written writeAll(const std::wstring& path, DWORD access, DWORD disposition, std::string_view bytes) {
+    const HANDLE f = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr);
+    if (f == INVALID_HANDLE_VALUE) return Written::NotOpened;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD n = 0;
+        ok = ::WriteFile(f, bytes.data() + done, chunk, &n, nullptr) && n == chunk;
+        done += n;
+    }
+    ok = ::CloseHandle(f) && ok;
+    return ok ? Written::Done : Written::Failed;
+}
+
+// Windows refuses to open such a file for writing; Wine run by root does not.
+bool readOnly(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+}  // namespace
+
+bool LocalFileSystem::exists(const std::string& path) {
+    return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
+    const std::wstring target = wide(path);
+    if (readOnly(::GetFileAttributesW(target.c_str()))) return false;
+    return writeAll(target, FILE_APPEND_DATA, OPEN_ALWAYS, bytes) == Written::Done;
+}
+
+bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
+    const std::wstring target = wide(path);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
+    if (existed && ((attributes & FILE_ATTRIBUTE_DIRECTORY) || readOnly(attributes))) return false;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::wstring temp = wide(besideName(path, rd));
+        const Written w = writeAll(temp, GENERIC_WRITE, CREATE_NEW, bytes);
+        if (w == Written::NotOpened) {
+            if (::GetLastError() == ERROR_FILE_EXISTS) continue;
+            return false;
+        }
+        // The new file stays hidden or a system file as the old one was.
+        constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (w == Written::Done && existed && (attributes & kept))
+            ::SetFileAttributesW(temp.c_str(), ::GetFileAttributesW(temp.c_str()) | (attributes & kept));
+        // Fails, leaving the old file, while another program holds it open.
+        if (w == Written::Done &&
+            ::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        ::DeleteFileW(temp.c_str());
+        return false;
+    }
+    return false;
+}
+
+#else
+
+Written writeAll(const std::string& path, const char* mode, std::string_view bytes) {
     std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
+    if (!f) return Written::NotOpened;
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
-    return ok;
+    return ok ? Written::Done : Written::Failed;
 }
+
+// A file without write permission counts as read-only, also for a user (such
+// as root) who could write it anyway.
+bool readOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
 }  // namespace
 
@@ -28,34 +122,31 @@ bool LocalFileSystem::exists(const std::string& path) {
 }
 
 bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
-    return writeAll(path, "ab", bytes);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && readOnly(st)) return false;
+    return writeAll(path, "ab", bytes) == Written::Done;
 }
 
 bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
-    // A file without write permission counts as read-only, also for a user
-    // (such as root) who could write it anyway.
     struct stat st {};
     const bool existed = ::stat(path.c_str(), &st) == 0;
-    if (existed) {
-        if (!S_ISREG(st.st_mode)) return false;
-        if ((st.st_mode & S_IWUSR) == 0) return false;
-    }
+    if (existed && (!S_ISREG(st.st_mode) || readOnly(st))) return false;
     std::random_device rd;
-    std::string temp;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = path + ".~" + std::to_string(rd() % 1000000) + ".tmp";
-        if (!exists(temp)) break;
-    }
-    if (!writeAll(temp, "wbx", bytes)) {
+        const std::string temp = besideName(path, rd);
+        const Written w = writeAll(temp, "wbx", bytes);
+        if (w == Written::NotOpened) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (w == Written::Done && existed) ::chmod(temp.c_str(), st.st_mode & 07777);
+        if (w == Written::Done && std::rename(temp.c_str(), path.c_str()) == 0) return true;
         std::remove(temp.c_str());
         return false;
     }
-    if (existed) ::chmod(temp.c_str(), st.st_mode & 07777);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return false;
 }
+
+#endif
 
 }  // namespace common

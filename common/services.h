@@ -10,12 +10,15 @@
 
 namespace common {
 
-// Files, by UTF-8 path. Each call opens, writes and closes within itself.
+// Files, by UTF-8 path. Each call opens, writes and closes within itself. A
+// read-only file (no write permission; on Windows the read-only attribute)
+// is never written, also by a user who could.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) = 0;
-    // Adds the bytes after the present content, creating the file.
+    // Adds the bytes after the present content, creating the file; a
+    // read-only file is left as it is and the call fails.
     virtual bool append(const std::string& path, std::string_view bytes) = 0;
     // Writes the bytes to a new file beside `path` and renames it over
     // `path`; a read-only `path` is left as it is and the call fails. On any

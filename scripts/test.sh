@@ -1,12 +1,13 @@
 #!/bin/sh
 # Sets up what is missing, builds everything and runs the whole test suite:
 # once in a debug build, once under AddressSanitizer and UBSan (with the
-# random-event tests), then each libFuzzer target for a bounded time.
+# random-event tests), the window-free tests once more as Windows programs
+# under Wine, then each libFuzzer target for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh windows
 export QT_QPA_PLATFORM=offscreen
-for preset in debug asan; do
+for preset in debug asan mingw; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"

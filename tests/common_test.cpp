@@ -190,7 +190,7 @@ TEST(NumericForms, IndependentOfTheCLocale) {
     // must not leak into the forms nor into reading numbers.
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "German_Germany.1252"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
             commaLocale = name;
             break;

@@ -1,12 +1,20 @@
 // The report file: GBK text, layout, the save dialogs and the overwrite
 // question, compared byte for byte with golden files.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
@@ -19,11 +27,37 @@ namespace fs = std::filesystem;
 using testing_support::FakeServices;
 using Answer = common::Services::Answer;
 
+// Paths are UTF-8 in the program. On Windows a std::string path would be
+// taken in the ANSI code page, so the tests convert explicitly.
+fs::path fromUtf8(const std::string& utf8) { return fs::u8path(utf8); }
+std::string toUtf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+std::string readFile(const std::string& utf8) { return readFile(fromUtf8(utf8)); }
+void writeFile(const std::string& utf8, const std::string& bytes) {
+    std::ofstream(fromUtf8(utf8), std::ios::binary) << bytes;
+}
+
+// Read-only as each system has it: no write permission, or the read-only
+// attribute.
+void setReadOnly(const fs::path& p, bool readOnly) {
+#ifdef _WIN32
+    const DWORD attributes = ::GetFileAttributesW(p.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(::SetFileAttributesW(p.c_str(), readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                                         : attributes & ~FILE_ATTRIBUTE_READONLY));
+#else
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(p, write, readOnly ? fs::perm_options::remove : fs::perm_options::add);
+#endif
 }
 
 std::string golden(const char* name) { return readFile(fs::path(GOLDEN_DIR) / name); }
@@ -44,6 +78,12 @@ TEST(Gbk, Table) {
         {"\xE2\x82\xAC", "\x80"},                // the euro sign of code page 936
         {"a\xFF" "b", "a?b"},                    // not UTF-8
         {"\xE4\xB8", "?"},                       // cut-off sequence
+        // An overlong form, a surrogate, a code beyond U+10FFFF, five stray
+        // continuation bytes (one "?" for at most four bytes).
+        {"\xC0\x80|\xED\xA0\x80|\xF4\x90\x80\x80|\x80\x80\xBF\x80\x80", "?|?|?|??"},
+        {"\xE4\xB8\x41\xF0\x9F\x98\xE4\xB8\xAD", "?A?\xD6\xD0"},  // sequences cut short by a character
+        {"\xE1\xB8\xBF\xE2\xBA\x81", "??"},  // in GB18030 (U+1E3F, U+2E81), not in code page 936
+        {"a\xF3\xA0\x80\x81z", "a?z"},         // a tag character
     };
     for (const Case& c : cases) EXPECT_EQ(report::toGbk(c.utf8), c.gbk) << c.utf8;
 }
@@ -62,20 +102,27 @@ protected:
     FakeServices services;
     bending::BendingSheet sheet{services};
 
+    // Every file case runs in a folder with Chinese characters in its name.
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("report_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              fromUtf8("计算书_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         sheet.load();
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const auto& entry : fs::directory_iterator(dir, ec)) setReadOnly(entry.path(), false);
         fs::remove_all(dir, ec);
     }
-    std::string path(const char* name) const { return (dir / name).string(); }
+    std::string path(const char* name) const { return toUtf8(dir / fromUtf8(name)); }
+    std::vector<fs::path> names() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir)) found.push_back(entry.path().filename());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     void press() { sheet.userClicked("Command2"); }
 };
 
@@ -87,6 +134,8 @@ TEST_F(BendingReport, BeforeAnyCalculation) {
     EXPECT_EQ(services.saveRequests[0].fileType, ".doc");
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(readFile(path("结构抗弯加固计算书.doc")), golden("bending_empty.doc"));
+    // Named in Unicode, not in some code page.
+    EXPECT_EQ(names(), std::vector<fs::path>{fromUtf8("结构抗弯加固计算书.doc")});
 }
 
 TEST_F(BendingReport, AfterTheDefaultCalculation) {
@@ -94,7 +143,7 @@ TEST_F(BendingReport, AfterTheDefaultCalculation) {
     services.savePaths = {path("梁一.doc")};  // the extension is not doubled
     press();
     EXPECT_EQ(readFile(path("梁一.doc")), golden("bending_default.doc"));
-    EXPECT_FALSE(fs::exists(path("梁一.doc.doc")));
+    EXPECT_FALSE(fs::exists(fromUtf8(path("梁一.doc.doc"))));
 }
 
 // Printing sends the very text the report button writes, before and after
@@ -123,7 +172,7 @@ TEST_F(BendingReport, OverwriteQuestion) {
     const std::string report = golden("bending_default.doc");
 
     // Cancel: nothing written anywhere.
-    std::ofstream(existing, std::ios::binary) << old;
+    writeFile(existing, old);
     services.savePaths = {path("a")};
     services.answers = {Answer::Cancel};
     press();
@@ -133,7 +182,7 @@ TEST_F(BendingReport, OverwriteQuestion) {
 
     // No: the report goes after the content of the file chosen second.
     const std::string second = path("b.doc");
-    std::ofstream(second, std::ios::binary) << old;
+    writeFile(second, old);
     services.savePaths = {path("a"), path("b")};
     services.answers = {Answer::No};
     press();
@@ -161,12 +210,23 @@ TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
     // A read-only report is left as it was.
     const std::string old = "old report\r\n";
     const std::string locked = path("locked.doc");
-    std::ofstream(locked, std::ios::binary) << old;
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    writeFile(locked, old);
+    setReadOnly(fromUtf8(locked), true);
     services.savePaths = {path("locked")};
     services.answers = {Answer::Yes};
     press();
     EXPECT_EQ(readFile(locked), old);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"计算书保存失败：" + locked});
+
+    // Nor is the report added to it after No.
+    services.messages.clear();
+    const std::string other = path("other.doc");
+    writeFile(other, old);
+    services.savePaths = {path("other"), path("locked")};
+    services.answers = {Answer::No};
+    press();
+    EXPECT_EQ(readFile(locked), old);
+    EXPECT_EQ(readFile(other), old);
     EXPECT_EQ(services.messages, std::vector<std::string>{"计算书保存失败：" + locked});
 
     // A folder that does not exist.
@@ -180,7 +240,26 @@ TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
     services.messages.clear();
     press();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(names(), (std::vector<fs::path>{"locked.doc", "other.doc"}));
 }
+
+#ifdef _WIN32
+TEST_F(BendingReport, AReportOpenElsewhereIsNotReplaced) {
+    const std::string old = "old report\r\n";
+    const std::string held = path("held.doc");
+    writeFile(held, old);
+    // Another program reads it and lets no one delete or rename it meanwhile.
+    const HANDLE other = ::CreateFileW(fromUtf8(held).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    services.savePaths = {path("held")};
+    services.answers = {Answer::Yes};
+    press();
+    ::CloseHandle(other);
+    EXPECT_EQ(readFile(held), old);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"计算书保存失败：" + held});
+    EXPECT_EQ(names(), std::vector<fs::path>{"held.doc"});
+}
+#endif
 
 }  // namespace
