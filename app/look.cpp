@@ -48,6 +48,24 @@ QString rasterPath(const std::string& name, int ratio) {
 
 namespace {
 
+// Raw pixels stored by the build (raster_asset's ".raw" form), shown where
+// they lie in the program's resources; a null image when there are none.
+QImage rawArtwork(const std::string& name) {
+    const QResource raw(QStringLiteral(":/raster/") + QString::fromStdString(name) + QStringLiteral(".raw"));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 16) return {};
+    std::uint32_t header[4];
+    std::memcpy(header, raw.data(), sizeof header);
+    const qint64 width = header[1], height = header[2];
+    const auto format = static_cast<QImage::Format>(header[3]);
+    if (header[0] != 0x5741524A || raw.size() != 16 + width * height * 4 ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+        return {};
+    const uchar* pixels = raw.data() + 16;
+    const QImage image(pixels, int(width), int(height), int(width * 4), format);
+    // Pixels off a 4-byte boundary are copied first.
+    return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
+}
+
 // An SVG drawn into `pixels` device pixels at `ratio`: `size` is the area it
 // fills in device-independent pixels.
 QPixmap drawn(QSvgRenderer& renderer, QSizeF size, QSize pixels, qreal ratio) {
@@ -102,9 +120,15 @@ public:
         shown.setDevicePixelRatio(ratio);
         painter->drawPixmap(rect.topLeft(), shown);
     }
+    // The sizes a window system takes for a window's title bar and task
+    // list. X11 takes every size offered when the window is created; the
+    // 256-pixel one (for launchers, through the installed SVG) would cost the
+    // menu a tenth of its start there, so it is served when asked for but not
+    // offered.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const int pixels : builtIconSizes) sizes.append(QSize(pixels, pixels));
+        for (const int pixels : builtIconSizes)
+            if (pixels <= 48) sizes.append(QSize(pixels, pixels));
         return sizes;
     }
     QString key() const override { return QStringLiteral("jiagu-artwork"); }
@@ -116,7 +140,11 @@ private:
         if (size.isEmpty()) return {};
         if (size.width() == size.height())
             for (const int pixels : builtIconSizes)
-                if (size.width() == pixels) return QPixmap(rasterPath(name_ + "_" + std::to_string(pixels)));
+                if (size.width() == pixels) {
+                    const std::string built = name_ + "_" + std::to_string(pixels);
+                    if (QImage raw = rawArtwork(built); !raw.isNull()) return QPixmap::fromImage(std::move(raw));
+                    return QPixmap(rasterPath(built));
+                }
         const QString key =
             QStringLiteral("%1:%2x%3").arg(QString::fromStdString(name_)).arg(size.width()).arg(size.height());
         return kept(key, [&] {
@@ -136,21 +164,6 @@ QIcon iconFor(const std::string& name) {
 }
 
 namespace {
-
-// Raw pixels stored by the build (raster_asset's ".rgb32" form), shown
-// where they lie in the program's resources; a null image when there are none.
-QImage rawArtwork(const std::string& name) {
-    const QResource raw(QStringLiteral(":/raster/") + QString::fromStdString(name) + QStringLiteral(".rgb32"));
-    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 16) return {};
-    std::uint32_t header[4];
-    std::memcpy(header, raw.data(), sizeof header);
-    const qint64 width = header[1], height = header[2];
-    if (header[0] != 0x4247524A || raw.size() != 16 + width * height * 4) return {};
-    const uchar* pixels = raw.data() + 16;
-    const QImage image(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
-    // Pixels off a 4-byte boundary are copied first.
-    return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
-}
 
 QPixmap drawnArtwork(const std::string& name, qreal ratio) {
     if (ratio == 1)

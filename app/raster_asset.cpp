@@ -6,9 +6,9 @@
 //   raster_asset <in.svg> <out.png> <ratio>x  at that many device pixels a pixel
 //                                             (name it "<name>@<ratio>x.png")
 //   raster_asset <in.svg> <out.png> <pixels>  square, for the icon
-//   raster_asset <in.svg> <out.rgb32>         at its own size, opaque, as raw
-//                                             pixels the program shows with no
-//                                             decoding (see app/look.cpp)
+//   raster_asset <in.svg> <out.raw> [<pixels>] as raw pixels, which the
+//                                             program shows with no decoding
+//                                             (see app/look.cpp)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -59,15 +59,12 @@ int main(int argc, char** argv) {
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
     if (opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied) == image) image = opaque;
     const QString out = QString::fromLocal8Bit(argv[2]);
-    if (out.endsWith(QLatin1String(".rgb32"))) {
-        // A header of four 32-bit words (the mark "JRGB", width, height and
-        // a zero), then the rows of 32-bit pixels 0xFFRRGGBB.
-        if (image.format() != QImage::Format_RGB32) {
-            std::fprintf(stderr, "raster_asset: %s is not opaque\n", argv[1]);
-            return 1;
-        }
+    if (out.endsWith(QLatin1String(".raw"))) {
+        // A header of four 32-bit words (the mark "JRAW", width, height and
+        // the QImage::Format of the pixels), then the rows of 32-bit pixels.
         QFile file(out);
-        const std::uint32_t header[4] = {0x4247524A, std::uint32_t(image.width()), std::uint32_t(image.height()), 0};
+        const std::uint32_t header[4] = {0x5741524A, std::uint32_t(image.width()), std::uint32_t(image.height()),
+                                         std::uint32_t(image.format())};
         bool ok = file.open(QIODevice::WriteOnly) &&
                   file.write(reinterpret_cast<const char*>(header), sizeof header) == qint64(sizeof header);
         for (int y = 0; ok && y < image.height(); ++y)
