@@ -9,32 +9,32 @@
 namespace materials {
 
 struct Concrete {
-    const char* grade;  // "C15" ... "C40"
-    double fc;          // axial compressive design strength
-    double ft;          // axial tensile design strength
+    const char* grade = "";  // "C15" ... "C40"
+    double fc = 0;           // axial compressive design strength
+    double ft = 0;           // axial tensile design strength
 };
 
 struct SteelBar {
-    const char* caption;  // option caption: "一级"
-    const char* grade;    // text for the report: "一级钢"
-    int strength;         // fy or fyv
+    const char* caption = "";  // option caption: "一级"
+    const char* grade = "";    // text for the report: "一级钢"
+    int strength = 0;          // fy or fyv
 };
 
 struct SheetGrade {
-    const char* caption;      // "高强度I级"
-    double ff;                // tensile design strength
-    double ef;                // design elastic modulus
-    const char* description;  // shown as a result
+    const char* caption = "";      // "高强度I级"
+    double ff = 0;                 // tensile design strength
+    double ef = 0;                 // design elastic modulus
+    const char* description = "";  // shown as a result
 };
 
 struct SheetThickness {
-    const char* caption;  // "0.250"
-    double tf;            // 0.25
+    const char* caption = "";  // "0.250"
+    double tf = 0;             // 0.25
 };
 
 struct LayerCount {
-    const char* caption;  // "两层"
-    int nf;
+    const char* caption = "";  // "两层"
+    int nf = 0;
 };
 
 const std::vector<Concrete>& concretes();

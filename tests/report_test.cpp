@@ -1,13 +1,13 @@
 // The report file: GBK text, layout, the save dialogs and the overwrite
 // question, compared byte for byte with golden files.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
 #include "report/gbk.h"
@@ -76,7 +76,7 @@ protected:
         fs::remove_all(dir, ec);
     }
     std::string path(const char* name) const { return (dir / name).string(); }
-    void press() { sheet.userClicked("Command2"); }
+    void press() { sheet.userClicked(bending::ctl::writeReport); }
 };
 
 TEST_F(BendingReport, BeforeAnyCalculation) {
@@ -90,7 +90,7 @@ TEST_F(BendingReport, BeforeAnyCalculation) {
 }
 
 TEST_F(BendingReport, AfterTheDefaultCalculation) {
-    sheet.userClicked("Command1");
+    sheet.userClicked(bending::ctl::calculate);
     services.savePaths = {path("梁一.doc")};  // the extension is not doubled
     press();
     EXPECT_EQ(readFile(path("梁一.doc")), golden("bending_default.doc"));
@@ -100,7 +100,7 @@ TEST_F(BendingReport, AfterTheDefaultCalculation) {
 TEST_F(BendingReport, OverwriteQuestion) {
     const std::string old = "old report\r\n";
     const std::string existing = path("a.doc");
-    sheet.userClicked("Command1");
+    sheet.userClicked(bending::ctl::calculate);
     const std::string report = golden("bending_default.doc");
 
     // Cancel: nothing written anywhere.
