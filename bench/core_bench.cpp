@@ -131,7 +131,7 @@ void BM_AnchorageCalculate(benchmark::State& state) {
     const std::string command = "Command3";
     for (auto _ : state) {
         sheet.userClicked(command);
-        benchmark::DoNotOptimize(std::as_const(sheet.hMin));
+        benchmark::DoNotOptimize(std::as_const(sheet.fbd));
         benchmark::ClobberMemory();
     }
     if (refused(state, services)) return;
