@@ -1,5 +1,6 @@
-// The menu, the About window and the bending sheet's inputs, driven through
-// their handlers with scripted services and no window.
+// The menu, the About window, the bending sheet's inputs and the material
+// options of every sheet, driven through their handlers with scripted
+// services and no window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,12 @@
 #include "app/menu.h"
 #include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
+#include "column/column_controls.h"
+#include "column/column_sheet.h"
 #include "fake_services.h"
 #include "materials/materials.h"
+#include "shear/shear_controls.h"
+#include "shear/shear_sheet.h"
 
 namespace {
 
@@ -225,11 +230,31 @@ TEST(MaterialTables, SheetGradesAndThicknessCaptions) {
     EXPECT_STREQ(materials::sheetGrade("高强度II级")->description,
                  "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
     EXPECT_EQ(materials::sheetThickness("0.250")->tf, 0.25);
-    // Each sheet's arrays select the rows of their captions.
-    EXPECT_STREQ(materials::captionOf(materials::shear::concrete, 7), "C20");
-    EXPECT_STREQ(materials::captionOf(materials::bending::concrete, 7), "C25");
-    EXPECT_STREQ(materials::captionOf(materials::column::concrete, 3), "C30");
-    EXPECT_EQ(materials::captionOf(materials::bending::layers, 0), nullptr);
+    EXPECT_EQ(materials::concrete("C45"), nullptr);
+    EXPECT_EQ(materials::layerCount("Option5"), nullptr);
+}
+
+// Each sheet's options select the rows of their captions: the same member
+// index names other grades on other sheets.
+TEST(MaterialOptions, CaptionsDecideTheRow) {
+    FakeServices services;
+    bending::BendingSheet bending(services);
+    shear::ShearSheet shear(services);
+    column::ColumnSheet column(services);
+    for (common::FormCore* sheet : std::initializer_list<common::FormCore*>{&bending, &shear, &column}) sheet->load();
+    EXPECT_EQ(bending.text(ui::memberName(bending::ctl::concrete, 7)), "C25");
+    EXPECT_EQ(shear.text(ui::memberName(shear::ctl::concrete, 7)), "C20");
+    EXPECT_EQ(column.text(ui::memberName(column::ctl::concrete, 3)), "C30");
+    EXPECT_EQ(bending.text(ui::memberName(bending::ctl::layers, 0)), "Option5");  // selects no row
+
+    bending.userClicked(ui::memberName(bending::ctl::concrete, 7));
+    shear.userClicked(ui::memberName(shear::ctl::concrete, 7));
+    EXPECT_STREQ(bending.concrete.grade, "C25");
+    EXPECT_STREQ(shear.concrete.grade, "C20");
+    column.userClicked(ui::memberName(column::ctl::steel, 2));
+    shear.userClicked(ui::memberName(shear::ctl::stirrupSteel, 2));
+    EXPECT_EQ(column.steel.strength, 360);
+    EXPECT_EQ(shear.stirrupSteel.strength, 360);
 }
 
 }  // namespace
