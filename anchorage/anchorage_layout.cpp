@@ -1,4 +1,5 @@
 // Layout of the anchorage sheet window.
+#include "anchorage/anchorage_controls.h"
 #include "anchorage/anchorage_sheet.h"
 
 namespace anchorage {
@@ -34,128 +35,149 @@ const ui::Form& anchorageForm() {
         ui::Form f = ui::makeForm("Form9", "植筋计算程序", 8250, 6585, "form9_background");
         auto& c = f.controls;
 
-        c.push_back(make(Kind::Label, "Label1", "植 筋 计 算 程 序", 1680, 0, 4815, 735)
+        c.push_back(make(Kind::Label, ctl::title, "植 筋 计 算 程 序", 1680, 0, 4815, 735)
                         .withFont({"隶书", 26.25, true})
                         .colours(0x000080)
                         .centred());
-        c.push_back(make(Kind::Label, "Label3", "信息输入", 0, 600, 1455, 495).withFont({"黑体", 15.75, false}).colours(black));
+        c.push_back(make(Kind::Label, ctl::inputHeading, "信息输入", 0, 600, 1455, 495)
+                        .withFont({"黑体", 15.75, false})
+                        .colours(black));
 
-        c.push_back(groupTitle("Label21", "钢筋拉压", 120, 1080, 975, 255));
-        c.push_back(ui::frame("Frame6", 120, 1440, 1215, 735));
+        c.push_back(groupTitle(ctl::barForceCaption, "钢筋拉压", 120, 1080, 975, 255));
+        c.push_back(ui::frame(ctl::barForceGroup, 120, 1440, 1215, 735));
         for (int i = 0; i < 2; ++i) {
-            Control o = ui::option("Option6", i, i == 0 ? "受拉钢筋" : "受压钢筋", "Frame6", 0, i * 360, 1215, 375,
-                               0x102A4A, 0xFFFF00);
+            Control o = ui::option(ctl::barForce, i, i == 0 ? "受拉钢筋" : "受压钢筋", ctl::barForceGroup, 0, i * 360,
+                                   1215, 375, 0x102A4A, 0xFFFF00);
             o.graphical = true;
             o.picture = i == 0 ? "form9_tension" : "form9_compression";
             c.push_back(o);
         }
-        c.push_back(groupTitle("Label4", "钢筋级别", 1560, 1080, 975, 255));
-        c.push_back(ui::frame("Frame1", 1560, 1440, 975, 975, highlight));
-        c.push_back(ui::option("Option1", 0, "一级", "Frame1", 0, 0, 975, 375, highlight, 0xFFFFFF));
-        c.push_back(ui::option("Option1", 1, "二级", "Frame1", 0, 360, 975, 255, highlight, 0xFFFFFF));
-        c.push_back(ui::option("Option1", 2, "三级", "Frame1", 0, 600, 975, 375, highlight, 0xFFFFFF));
-        c.push_back(groupTitle("Label10", "场地类别", 3000, 1080, 975, 255));
-        c.push_back(ui::frame("Frame4", 3000, 1440, 975, 1455, 0x00FFFF));
-        c.push_back(ui::option("Option4", 1, "一类", "Frame4", 0, 0, 975, 375, 0xFFE0C0));
-        c.push_back(ui::option("Option4", 0, "二类", "Frame4", 0, 360, 975, 375, 0xFFC080));
-        c.push_back(ui::option("Option4", 2, "三类", "Frame4", 0, 720, 975, 375, 0xFF8000));
-        c.push_back(ui::option("Option4", 3, "四类", "Frame4", 0, 1080, 975, 375, 0xC04000, 0xFFFFFF));
-        c.push_back(groupTitle("Label6", "混凝土强度", 4680, 1080, 1215, 255));
-        c.push_back(ui::frame("Frame2", 4560, 1440, 1335, 1095, inactiveCaptionText));
+        c.push_back(groupTitle(ctl::steelCaption, "钢筋级别", 1560, 1080, 975, 255));
+        c.push_back(ui::frame(ctl::steelGroup, 1560, 1440, 975, 975, highlight));
+        c.push_back(ui::option(ctl::steel, 0, "一级", ctl::steelGroup, 0, 0, 975, 375, highlight, 0xFFFFFF));
+        c.push_back(ui::option(ctl::steel, 1, "二级", ctl::steelGroup, 0, 360, 975, 255, highlight, 0xFFFFFF));
+        c.push_back(ui::option(ctl::steel, 2, "三级", ctl::steelGroup, 0, 600, 975, 375, highlight, 0xFFFFFF));
+        c.push_back(groupTitle(ctl::siteClassCaption, "场地类别", 3000, 1080, 975, 255));
+        c.push_back(ui::frame(ctl::siteClassGroup, 3000, 1440, 975, 1455, 0x00FFFF));
+        c.push_back(ui::option(ctl::siteClass, 1, "一类", ctl::siteClassGroup, 0, 0, 975, 375, 0xFFE0C0));
+        c.push_back(ui::option(ctl::siteClass, 0, "二类", ctl::siteClassGroup, 0, 360, 975, 375, 0xFFC080));
+        c.push_back(ui::option(ctl::siteClass, 2, "三类", ctl::siteClassGroup, 0, 720, 975, 375, 0xFF8000));
+        c.push_back(ui::option(ctl::siteClass, 3, "四类", ctl::siteClassGroup, 0, 1080, 975, 375, 0xC04000, 0xFFFFFF));
+        c.push_back(groupTitle(ctl::concreteCaption, "混凝土强度", 4680, 1080, 1215, 255));
+        c.push_back(ui::frame(ctl::concreteGroup, 4560, 1440, 1335, 1095, inactiveCaptionText));
         const std::pair<int, const char*> concretes[] = {{1, "C20"}, {0, "C25"}, {2, "C30"},
                                                          {3, "C35"}, {4, "C40"}, {5, "C45"}};
         for (int i = 0; i < 6; ++i)
-            c.push_back(ui::option("Option2", concretes[i].first, concretes[i].second, "Frame2", (i % 2) * 720,
-                               (i / 2) * 360, 735, 375, inactiveCaptionText));
-        c.push_back(groupTitle("Label9", "抗震烈度", 6600, 1080, 975, 255));
-        c.push_back(ui::frame("Frame3", 6600, 1440, 975, 1455));
-        c.push_back(ui::option("Option3", 0, "六度区", "Frame3", 0, 0, 975, 375, 0xFFFFC0));
-        c.push_back(ui::option("Option3", 1, "七度区", "Frame3", 0, 360, 975, 375, 0xFFC0C0));
-        c.push_back(ui::option("Option3", 2, "八度区", "Frame3", 0, 720, 975, 375, 0xFF8080));
-        c.push_back(ui::option("Option3", 3, "九度区", "Frame3", 0, 1080, 975, 375, 0xFF0000, 0xFFFFFF));
+            c.push_back(ui::option(ctl::concrete, concretes[i].first, concretes[i].second, ctl::concreteGroup,
+                                   (i % 2) * 720, (i / 2) * 360, 735, 375, inactiveCaptionText));
+        c.push_back(groupTitle(ctl::seismicZoneCaption, "抗震烈度", 6600, 1080, 975, 255));
+        c.push_back(ui::frame(ctl::seismicZoneGroup, 6600, 1440, 975, 1455));
+        c.push_back(ui::option(ctl::seismicZone, 0, "六度区", ctl::seismicZoneGroup, 0, 0, 975, 375, 0xFFFFC0));
+        c.push_back(ui::option(ctl::seismicZone, 1, "七度区", ctl::seismicZoneGroup, 0, 360, 975, 375, 0xFFC0C0));
+        c.push_back(ui::option(ctl::seismicZone, 2, "八度区", ctl::seismicZoneGroup, 0, 720, 975, 375, 0xFF8080));
+        c.push_back(
+            ui::option(ctl::seismicZone, 3, "九度区", ctl::seismicZoneGroup, 0, 1080, 975, 375, 0xFF0000, 0xFFFFFF));
 
-        c.push_back(caption("Label2", "钢筋直径", 120, 2160, 1095, 255));
-        c.push_back(ui::box("Text1", 120, 2400, 1095, 375));
-        c.push_back(caption("Label5", "保护层厚度", 120, 2760, 1215, 255));
-        c.push_back(ui::box("Text2", 120, 3000, 1215, 375));
-        c.push_back(caption("Label7", "植筋间距S1", 120, 3480, 1215, 255));
-        c.push_back(ui::box("Text3", 120, 3720, 1095, 375));
-        c.push_back(caption("Label8", "植筋边距S2", 120, 4200, 1215, 255));
-        c.push_back(ui::box("Text4", 120, 4440, 1095, 375));
+        c.push_back(caption(ctl::barDiameterCaption, "钢筋直径", 120, 2160, 1095, 255));
+        c.push_back(ui::box(ctl::barDiameter, 120, 2400, 1095, 375));
+        c.push_back(caption(ctl::coverCaption, "保护层厚度", 120, 2760, 1215, 255));
+        c.push_back(ui::box(ctl::cover, 120, 3000, 1215, 375));
+        c.push_back(caption(ctl::barSpacingCaption, "植筋间距S1", 120, 3480, 1215, 255));
+        c.push_back(ui::box(ctl::barSpacing, 120, 3720, 1095, 375));
+        c.push_back(caption(ctl::edgeDistanceCaption, "植筋边距S2", 120, 4200, 1215, 255));
+        c.push_back(ui::box(ctl::edgeDistance, 120, 4440, 1095, 375));
 
-        c.push_back(groupTitle("Label15", "植筋构件", 4560, 2640, 1215, 255));
-        c.push_back(ui::frame("Frame5", 4440, 3000, 1575, 1095));
-        c.push_back(ui::option("Option5", 0, "悬挑结构构件", "Frame5", 0, 0, 1575, 375, 0xFF8000));
-        c.push_back(ui::option("Option5", 1, "重要非悬挑构件", "Frame5", 0, 360, 1575, 375, 0xFF8080));
-        c.push_back(ui::option("Option5", 2, "一般构件", "Frame5", 0, 720, 1575, 375, 0xFFC0C0));
-        c.push_back(groupTitle("Label23", "植筋性质", 3000, 3000, 975, 255));
-        c.push_back(ui::frame("Frame7", 2880, 3360, 1215, 735));
+        c.push_back(groupTitle(ctl::memberCaption, "植筋构件", 4560, 2640, 1215, 255));
+        c.push_back(ui::frame(ctl::memberGroup, 4440, 3000, 1575, 1095));
+        c.push_back(ui::option(ctl::member, 0, "悬挑结构构件", ctl::memberGroup, 0, 0, 1575, 375, 0xFF8000));
+        c.push_back(ui::option(ctl::member, 1, "重要非悬挑构件", ctl::memberGroup, 0, 360, 1575, 375, 0xFF8080));
+        c.push_back(ui::option(ctl::member, 2, "一般构件", ctl::memberGroup, 0, 720, 1575, 375, 0xFFC0C0));
+        c.push_back(groupTitle(ctl::purposeCaption, "植筋性质", 3000, 3000, 975, 255));
+        c.push_back(ui::frame(ctl::purposeGroup, 2880, 3360, 1215, 735));
         for (int i = 0; i < 2; ++i) {
-            Control o = ui::option("Option7", i, i == 0 ? "受力植筋" : "构造植筋", "Frame7", 0, i * 360, 1215, 375,
+            Control o = ui::option(ctl::purpose, i, i == 0 ? "受力植筋" : "构造植筋", ctl::purposeGroup, 0, i * 360, 1215, 375,
                                buttonFace);
             o.graphical = true;
             c.push_back(o);
         }
 
-        c.push_back(caption("Label16", "使用环境的温度影响系数", 1800, 4320, 3135, 255));
-        c.push_back(ui::box("Text9", 4560, 4320, 735, 375));
-        c.push_back(caption("Label17", "混凝土孔壁潮湿影响系数", 1800, 4800, 2655, 255));
-        c.push_back(ui::box("Text8", 4560, 4800, 735, 375));
-        c.push_back(caption("Label18", "默认值按常温考虑", 5520, 4440, 3135, 255, darkBlue));
-        c.push_back(caption("Label19", "默认值按一般情况考虑", 5520, 4920, 3135, 255, darkBlue));
+        c.push_back(caption(ctl::temperatureFactorCaption, "使用环境的温度影响系数", 1800, 4320, 3135, 255));
+        c.push_back(ui::box(ctl::temperatureFactor, 4560, 4320, 735, 375));
+        c.push_back(caption(ctl::moistureFactorCaption, "混凝土孔壁潮湿影响系数", 1800, 4800, 2655, 255));
+        c.push_back(ui::box(ctl::moistureFactor, 4560, 4800, 735, 375));
+        c.push_back(caption(ctl::temperatureFactorNote, "默认值按常温考虑", 5520, 4440, 3135, 255, darkBlue));
+        c.push_back(caption(ctl::moistureFactorNote, "默认值按一般情况考虑", 5520, 4920, 3135, 255, darkBlue));
 
-        Control calculate = make(Kind::Button, "Command3", "计 算", 6600, 3600, 1455, 495)
+        Control calculate = make(Kind::Button, ctl::calculate, "计 算", 6600, 3600, 1455, 495)
                                 .withFont({"黑体", 14.25, false});
         calculate.picture = "calc_button";
         c.push_back(calculate);
-        c.push_back(make(Kind::Button, "Command1", "图例", 1680, 2880, 615, 375));
-        c.push_back(make(Kind::Button, "Command2", "关闭", 1680, 2880, 615, 375).hidden());
+        c.push_back(make(Kind::Button, ctl::showDiagram, "图例", 1680, 2880, 615, 375));
+        c.push_back(make(Kind::Button, ctl::hideDiagram, "关闭", 1680, 2880, 615, 375).hidden());
         // The diagram lies in front of the purpose group while it shows.
-        Control diagram = make(Kind::Picture, "Picture1", "", 1440, 3360, 1935, 1695).hidden();
+        Control diagram = make(Kind::Picture, ctl::diagram, "", 1440, 3360, 1935, 1695).hidden();
         diagram.picture = "form9_spacing";
         c.push_back(diagram);
 
-        c.push_back(make(Kind::Label, "Label11", "计算结果", 0, 4920, 1455, 495)
+        c.push_back(make(Kind::Label, ctl::outputHeading, "计算结果", 0, 4920, 1455, 495)
                         .withFont({"黑体", 15.75, false})
                         .colours(black));
-        c.push_back(caption("Label12", "受拉钢筋锚固长度", 120, 5280, 975, 615, darkBlue));
-        c.push_back(ui::box("Text6", 120, 5760, 975, 375));
-        c.push_back(caption("Label20", "受压钢筋锚固长度", 1560, 5280, 1095, 615, darkBlue));
-        c.push_back(ui::box("Text10", 1560, 5760, 975, 375));
-        c.push_back(caption("Label22", "植筋混凝土构件最小厚度", 2880, 5280, 1575, 495, darkBlue));
-        c.push_back(ui::box("Text11", 2880, 5760, 975, 375));
-        c.push_back(caption("Label13", "抗拔力设计值", 4560, 5280, 1575, 255, darkBlue));
-        c.push_back(ui::box("Text5", 4680, 5640, 1095, 375));
-        c.push_back(caption("Label14", "植筋用胶", 6720, 5280, 975, 255, darkBlue));
-        c.push_back(ui::box("Text7", 6720, 5640, 975, 375));
+        c.push_back(caption(ctl::tensionLengthCaption, "受拉钢筋锚固长度", 120, 5280, 975, 615, darkBlue));
+        c.push_back(ui::box(ctl::tensionLength, 120, 5760, 975, 375));
+        c.push_back(caption(ctl::compressionLengthCaption, "受压钢筋锚固长度", 1560, 5280, 1095, 615, darkBlue));
+        c.push_back(ui::box(ctl::compressionLength, 1560, 5760, 975, 375));
+        c.push_back(caption(ctl::minThicknessCaption, "植筋混凝土构件最小厚度", 2880, 5280, 1575, 495, darkBlue));
+        c.push_back(ui::box(ctl::minThickness, 2880, 5760, 975, 375));
+        c.push_back(caption(ctl::pullOutCaption, "抗拔力设计值", 4560, 5280, 1575, 255, darkBlue));
+        c.push_back(ui::box(ctl::pullOut, 4680, 5640, 1095, 375));
+        c.push_back(caption(ctl::adhesiveCaption, "植筋用胶", 6720, 5280, 975, 255, darkBlue));
+        c.push_back(ui::box(ctl::adhesive, 6720, 5640, 975, 375));
 
-        ui::nameControls(f, {{"Text1", "钢筋直径"}, {"Text2", "保护层厚度"}, {"Text3", "植筋间距S1"},
-                             {"Text4", "植筋边距S2"}, {"Text9", "使用环境的温度影响系数"},
-                             {"Text8", "混凝土孔壁潮湿影响系数"}, {"Text6", "受拉钢筋锚固长度"},
-                             {"Text10", "受压钢筋锚固长度"}, {"Text11", "植筋混凝土构件最小厚度"},
-                             {"Text5", "抗拔力设计值"}, {"Text7", "植筋用胶"}, {"Picture1", "植筋间距与边距图例"}});
+        ui::nameControls(f, {{ctl::barDiameter, "钢筋直径"},
+                             {ctl::cover, "保护层厚度"},
+                             {ctl::barSpacing, "植筋间距S1"},
+                             {ctl::edgeDistance, "植筋边距S2"},
+                             {ctl::temperatureFactor, "使用环境的温度影响系数"},
+                             {ctl::moistureFactor, "混凝土孔壁潮湿影响系数"},
+                             {ctl::tensionLength, "受拉钢筋锚固长度"},
+                             {ctl::compressionLength, "受压钢筋锚固长度"},
+                             {ctl::minThickness, "植筋混凝土构件最小厚度"},
+                             {ctl::pullOut, "抗拔力设计值"},
+                             {ctl::adhesive, "植筋用胶"},
+                             {ctl::diagram, "植筋间距与边距图例"}});
         ui::describeControls(
-            f, {{"Text1", "d，植筋直径，单位mm，须在6～32之间；As=π·d²/4；直径系数d≤20取1.0、≤25取1.1、"
-                          "其余1.2；另用于间距边距检查、最小长度10d与最小厚度。"},
-                {"Text2", "保护层厚度，单位mm：仅作记录，计算不使用此值。"},
-                {"Text3", "S1，植筋间距（钢筋中心之间），单位mm，不得小于5d；与S2一起决定C30及以上的粘结强度fbd"
-                          "和植筋用胶。"},
-                {"Text4", "S2，植筋边距（构件边缘至钢筋中心），单位mm，不得小于2.5d；与S1一起决定C30及以上的"
-                          "粘结强度fbd和植筋用胶。"},
-                {"Text9", "使用环境的温度影响系数，无单位，默认1（常温）；与构件系数、潮湿系数相乘后"
-                          "计入受力植筋锚固长度ld。"},
-                {"Text8", "混凝土孔壁潮湿影响系数，无单位，默认1.1（一般情况）；与构件系数、温度系数相乘后"
-                          "计入受力植筋锚固长度ld。"},
-                {"Text6", "受拉钢筋锚固长度，单位mm：受力植筋取ld=构件×潮湿×温度×抗震系数×ls，"
-                          "ls=0.2·直径系数·d·fy/fbd；构造植筋取max(0.3ls,10d,100)，悬挑构件×1.5。"},
-                {"Text10", "受压钢筋锚固长度，单位mm：max(0.6ls,10d,100)，悬挑构件×1.5；"
-                           "ls=0.2·直径系数·d·fy/fbd。"},
-                {"Text11", "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
-                {"Text5", "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
-                {"Text7", "植筋用胶：S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
-        f.tabOrder = {"Frame6", "Frame1",   "Frame4",   "Frame2", "Frame3", "Text1",  "Command1", "Command2",
-                      "Text2",  "Text3",    "Text4",    "Frame7", "Frame5", "Text9",  "Text8",    "Command3",
-                      "Text6",  "Text10",   "Text11",   "Text5",  "Text7"};
+            f, {{ctl::barDiameter,
+                 "d，植筋直径，单位mm，须在6～32之间；As=π·d²/4；直径系数d≤20取1.0、≤25取1.1、"
+                 "其余1.2；另用于间距边距检查、最小长度10d与最小厚度。"},
+                {ctl::cover, "保护层厚度，单位mm：仅作记录，计算不使用此值。"},
+                {ctl::barSpacing,
+                 "S1，植筋间距（钢筋中心之间），单位mm，不得小于5d；与S2一起决定C30及以上的粘结强度fbd"
+                 "和植筋用胶。"},
+                {ctl::edgeDistance,
+                 "S2，植筋边距（构件边缘至钢筋中心），单位mm，不得小于2.5d；与S1一起决定C30及以上的"
+                 "粘结强度fbd和植筋用胶。"},
+                {ctl::temperatureFactor,
+                 "使用环境的温度影响系数，无单位，默认1（常温）；与构件系数、潮湿系数相乘后"
+                 "计入受力植筋锚固长度ld。"},
+                {ctl::moistureFactor,
+                 "混凝土孔壁潮湿影响系数，无单位，默认1.1（一般情况）；与构件系数、温度系数相乘后"
+                 "计入受力植筋锚固长度ld。"},
+                {ctl::tensionLength,
+                 "受拉钢筋锚固长度，单位mm：受力植筋取ld=构件×潮湿×温度×抗震系数×ls，"
+                 "ls=0.2·直径系数·d·fy/fbd；构造植筋取max(0.3ls,10d,100)，悬挑构件×1.5。"},
+                {ctl::compressionLength,
+                 "受压钢筋锚固长度，单位mm：max(0.6ls,10d,100)，悬挑构件×1.5；"
+                 "ls=0.2·直径系数·d·fy/fbd。"},
+                {ctl::minThickness, "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
+                {ctl::pullOut, "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
+                {ctl::adhesive, "植筋用胶：S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
+        f.tabOrder = {ctl::barForceGroup, ctl::steelGroup,        ctl::siteClassGroup,
+                      ctl::concreteGroup, ctl::seismicZoneGroup,  ctl::barDiameter,
+                      ctl::showDiagram,   ctl::hideDiagram,       ctl::cover,
+                      ctl::barSpacing,    ctl::edgeDistance,      ctl::purposeGroup,
+                      ctl::memberGroup,   ctl::temperatureFactor, ctl::moistureFactor,
+                      ctl::calculate,     ctl::tensionLength,     ctl::compressionLength,
+                      ctl::minThickness,  ctl::pullOut,           ctl::adhesive};
         return f;
     }();
     return form;

@@ -1,7 +1,6 @@
 #include "anchorage/anchorage_sheet.h"
 
-#include <algorithm>
-
+#include "anchorage/anchorage_controls.h"
 #include "common/numeric.h"
 
 namespace anchorage {
@@ -20,174 +19,169 @@ const ConcreteRow concreteRows[] = {
     {3, "C35", 4, 0},   {4, "C40", 5, 0},   {5, "C45", 6, 0},
 };
 
-// Bond strength of the adhesive by grade and spacing class A, B, C.
-struct BondRow {
-    const char* grades[2];
-    double byClass[3];
-};
-const BondRow bondRows[] = {
-    {{"C30", "C35"}, {4.0, 3.6, 3.4}},
-    {{"C40", "C45"}, {4.5, 4.0, 3.6}},
-};
-
 }  // namespace
 
 AnchorageSheet::AnchorageSheet(common::Services& host) : FormCore(host, anchorageForm()) {
-    onChange("Text1", [this] {
-        d = common::leadingNumber(text("Text1"));
-        As = d * 3.1416 * d / 4;
-    });
+    onChange(ctl::barDiameter, &AnchorageSheet::diameterChanged);
     // The cover is kept but nothing depends on it; beyond the range of its
     // field it reads 0.
-    onChange("Text2", [this] { cover = common::toInt16(common::leadingNumber(text("Text2"))).value_or(0); });
-    onChange("Text3", [this] { S1 = common::leadingNumber(text("Text3")); });
-    onChange("Text4", [this] { S2 = common::leadingNumber(text("Text4")); });
-    onChange("Text8", [this] { moistureFactor = common::leadingNumber(text("Text8")); });
-    onChange("Text9", [this] { temperatureFactor = common::leadingNumber(text("Text9")); });
+    onChange(ctl::cover, [this] { cover = common::toInt16(common::leadingNumber(text(ctl::cover))).value_or(0); });
+    onChange(ctl::barSpacing, [this] { S1 = common::leadingNumber(text(ctl::barSpacing)); });
+    onChange(ctl::edgeDistance, [this] { S2 = common::leadingNumber(text(ctl::edgeDistance)); });
+    onChange(ctl::moistureFactor, [this] { moistureFactor = common::leadingNumber(text(ctl::moistureFactor)); });
+    onChange(ctl::temperatureFactor,
+             [this] { temperatureFactor = common::leadingNumber(text(ctl::temperatureFactor)); });
 
-    onOptionClick("Option1", [this](int index) {
-        const std::int16_t strengths[] = {210, 300, 360};
-        if (index >= 0 && index < 3) fy = strengths[index];
-    });
-    onOptionClick("Option2", [this](int index) {
-        for (const ConcreteRow& row : concreteRows) {
-            if (row.index != index) continue;
-            concreteGrade = row.grade;
-            gradeNo = row.gradeNo;
-            if (row.fbd > 0) fbd = row.fbd;
-        }
-    });
-    onOptionClick("Option3", [this](int index) {
-        if (index < 0 || index > 3) return;
-        zoneNo = static_cast<std::int16_t>(index + 1);
-        // Under 六度区 the site classes 三类 and 四类 are not offered; a
-        // selection among them stays as it was.
-        setVisible("Option4_2", index != 0);
-        setVisible("Option4_3", index != 0);
-    });
-    onOptionClick("Option4", [this](int index) {
-        const std::int16_t classes[] = {2, 1, 3, 4};
-        if (index >= 0 && index < 4) siteClassNo = classes[index];
-    });
-    onOptionClick("Option5", [this](int index) {
-        const double member[] = {1.5, 1.15, 1.0};
-        const double cantilever[] = {1.5, 1.0, 1.0};
-        if (index < 0 || index > 2) return;
-        memberFactor = member[index];
-        cantileverFactor = cantilever[index];
-    });
-    onOptionClick("Option6", [this](int index) {
-        if (index == 0) {
-            hide("Label20");
-            hide("Text10");
-            show("Label12");
-            show("Text6");
-            show("Label13");
-            show("Text5");
-        } else if (index == 1) {
-            hide("Label12");
-            hide("Text6");
-            show("Label20");
-            show("Text10");
-            hide("Label13");
-            hide("Text5");
-        }
-    });
-    onOptionClick("Option7", [this](int index) {
-        if (index == 0) purposeNo = 1;
-        else if (index == 1) purposeNo = 2;
-    });
-    onClick("Command1", [this] {
-        show("Picture1");
-        show("Command2");
-    });
-    onClick("Command2", [this] {
-        hide("Picture1");
-        hide("Command2");
-    });
-    onClick("Command3", [this] { calculate(); });
+    onOptionClick(ctl::steel, &AnchorageSheet::chooseSteel);
+    onOptionClick(ctl::concrete, &AnchorageSheet::chooseConcrete);
+    onOptionClick(ctl::seismicZone, &AnchorageSheet::chooseSeismicZone);
+    onOptionClick(ctl::siteClass, &AnchorageSheet::chooseSiteClass);
+    onOptionClick(ctl::member, &AnchorageSheet::chooseMember);
+    onOptionClick(ctl::barForce, &AnchorageSheet::chooseBarForce);
+    onOptionClick(ctl::purpose, &AnchorageSheet::choosePurpose);
+    onClick(ctl::showDiagram, &AnchorageSheet::showDiagram);
+    onClick(ctl::hideDiagram, &AnchorageSheet::hideDiagram);
+    onClick(ctl::calculate, &AnchorageSheet::calculate);
 }
 
 void AnchorageSheet::formLoad() {
-    select("Option1_2");
-    select("Option2_2");
-    select("Option3_1");
-    select("Option4_0");
-    select("Option5_1");
-    select("Option6_0");
-    select("Option7_0");
-    setText("Text1", "20");
-    setText("Text2", "25");
-    setText("Text3", "150");
-    setText("Text4", "75");
-    setText("Text8", "1.1");
-    setText("Text9", "1");
+    select(ui::memberName(ctl::steel, 2));        // 三级
+    select(ui::memberName(ctl::concrete, 2));     // C30
+    select(ui::memberName(ctl::seismicZone, 1));  // 七度区
+    select(ui::memberName(ctl::siteClass, 0));    // 二类
+    select(ui::memberName(ctl::member, 1));       // 重要非悬挑构件
+    select(ui::memberName(ctl::barForce, 0));     // 受拉钢筋
+    select(ui::memberName(ctl::purpose, 0));      // 受力植筋
+    setText(ctl::barDiameter, "20");
+    setText(ctl::cover, "25");
+    setText(ctl::barSpacing, "150");
+    setText(ctl::edgeDistance, "75");
+    setText(ctl::moistureFactor, "1.1");
+    setText(ctl::temperatureFactor, "1");
+}
+
+void AnchorageSheet::diameterChanged() {
+    d = common::leadingNumber(text(ctl::barDiameter));
+    As = barArea(d);
+}
+
+void AnchorageSheet::chooseSteel(int index) {
+    const std::int16_t strengths[] = {210, 300, 360};
+    if (index >= 0 && index < 3) fy = strengths[index];
+}
+
+void AnchorageSheet::chooseConcrete(int index) {
+    for (const ConcreteRow& row : concreteRows) {
+        if (row.index != index) continue;
+        concreteGrade = row.grade;
+        gradeNo = row.gradeNo;
+        if (row.fbd > 0) fbd = row.fbd;
+    }
+}
+
+void AnchorageSheet::chooseSeismicZone(int index) {
+    if (index < 0 || index > 3) return;
+    zoneNo = static_cast<std::int16_t>(index + 1);
+    // Under 六度区 the site classes 三类 and 四类 are not offered; a
+    // selection among them stays as it was.
+    setVisible(ui::memberName(ctl::siteClass, 2), index != 0);
+    setVisible(ui::memberName(ctl::siteClass, 3), index != 0);
+}
+
+void AnchorageSheet::chooseSiteClass(int index) {
+    const std::int16_t classes[] = {2, 1, 3, 4};
+    if (index >= 0 && index < 4) siteClassNo = classes[index];
+}
+
+void AnchorageSheet::chooseMember(int index) {
+    const double member[] = {1.5, 1.15, 1.0};
+    const double cantilever[] = {1.5, 1.0, 1.0};
+    if (index < 0 || index > 2) return;
+    memberFactor = member[index];
+    cantileverFactor = cantilever[index];
+}
+
+// Tension shows the tension length and the pull-out value; compression the
+// compression length.
+void AnchorageSheet::chooseBarForce(int index) {
+    if (index == 0) {
+        hide(ctl::compressionLengthCaption);
+        hide(ctl::compressionLength);
+        show(ctl::tensionLengthCaption);
+        show(ctl::tensionLength);
+        show(ctl::pullOutCaption);
+        show(ctl::pullOut);
+    } else if (index == 1) {
+        hide(ctl::tensionLengthCaption);
+        hide(ctl::tensionLength);
+        show(ctl::compressionLengthCaption);
+        show(ctl::compressionLength);
+        hide(ctl::pullOutCaption);
+        hide(ctl::pullOut);
+    }
+}
+
+void AnchorageSheet::choosePurpose(int index) {
+    if (index == 0) purposeNo = 1;
+    else if (index == 1) purposeNo = 2;
+}
+
+void AnchorageSheet::showDiagram() {
+    show(ctl::diagram);
+    show(ctl::hideDiagram);
+}
+
+void AnchorageSheet::hideDiagram() {
+    hide(ctl::diagram);
+    hide(ctl::hideDiagram);
+}
+
+Input AnchorageSheet::input() const {
+    return {.d = d,
+            .As = As,
+            .S1 = S1,
+            .S2 = S2,
+            .fy = static_cast<double>(fy),
+            .gradeNo = gradeNo,
+            .fbd = fbd,
+            .zoneNo = zoneNo,
+            .siteClassNo = siteClassNo,
+            .memberFactor = memberFactor,
+            .cantileverFactor = cantileverFactor,
+            .moistureFactor = moistureFactor,
+            .temperatureFactor = temperatureFactor,
+            .loadBearing = purposeNo == 1};
 }
 
 void AnchorageSheet::calculate() {
-    if (d < 6 || d > 32) {
-        services().message("钢筋直径较少使用，请核实");
+    if (!passes({
+            {d < 6 || d > 32, "钢筋直径较少使用，请核实"},
+            {5 * d > S1, "植筋间距太小，不满足构造要求"},
+            {2.5 * d > S2, "植筋边距太小，不满足构造要求"},
+        }))
         return;
-    }
-    if (5 * d > S1) {
-        services().message("植筋间距太小，不满足构造要求");
-        return;
-    }
-    if (2.5 * d > S2) {
-        services().message("植筋边距太小，不满足构造要求");
-        return;
-    }
-
-    // Spacing class: A, B, or C where only the limits above are met.
-    const int spacingClass = (S1 >= 7 * d && S2 >= 3.5 * d) ? 0 : (S1 >= 6 * d && S2 >= 3 * d) ? 1 : 2;
-    double bond = fbd;
-    for (const BondRow& row : bondRows)
-        if (concreteGrade == row.grades[0] || concreteGrade == row.grades[1]) bond = row.byClass[spacingClass];
-
-    const double pull = fy * As;
-    const double factorD = d <= 20 ? 1.0 : d <= 25 ? 1.1 : 1.2;
-    const double base = factorD * 0.2 * d * fy / bond;
-    const double lengths = memberFactor * moistureFactor * temperatureFactor;
-    double seismic = 1.0;
-    if (gradeNo < 3) {
-        const bool softSite = siteClassNo >= 3;
-        seismic = zoneNo <= 1 ? 1.1 : zoneNo == 2 ? (softSite ? 1.25 : 1.1) : 1.25;
-    }
-    const double design = lengths * seismic * base;
-    const double minTension = std::max({0.3 * base, 10 * d, 100.0}) * cantileverFactor;
-    const double minCompression = std::max({0.6 * base, 10 * d, 100.0}) * cantileverFactor;
-    const std::string tensionText = common::fixedForm(purposeNo == 1 ? design : minTension, 0) + "mm";
-    const std::string compressionText = common::fixedForm(minCompression, 0) + "mm";
+    const Outcome out = design(input());
+    const std::string tensionText = common::fixedForm(out.tensionLength, 0) + "mm";
+    const std::string compressionText = common::fixedForm(out.minCompression, 0) + "mm";
 
     // The thickness is based on the length of the result box that shows,
     // read back as written.
     std::optional<std::int16_t> thickness;
-    const bool fromTension = visible("Text6");
-    const bool hasLength = fromTension || visible("Text10");
-    if (hasLength) {
-        const double length = common::leadingNumber(fromTension ? tensionText : compressionText);
-        thickness = common::toInt16(length + 2 * (d + 6));
-    }
-    // Only absurd factors get a length beyond any member: refused whole.
-    if (!common::allFinite({pull, design, minTension, minCompression}) || (hasLength && !thickness)) {
+    const bool fromTension = visible(ctl::tensionLength);
+    const bool hasLength = fromTension || visible(ctl::compressionLength);
+    if (hasLength) thickness = minimumThickness(common::leadingNumber(fromTension ? tensionText : compressionText), d);
+    // A length beyond any member is refused whole.
+    if (out.verdict == Verdict::Refused || (hasLength && !thickness)) {
         services().message("数据异常，请核实后输入");
         return;
     }
 
-    fbd = bond;
-    pullOut = pull;
-    setText("Text5", common::fixedForm(pullOut / 1000, 1) + "KN");
-    diameterFactor = factorD;
-    ls = base;
-    lengthFactor = lengths;
-    seismicFactor = seismic;
-    ld = design;
-    setText("Text7", S1 >= 6 * d && S2 >= 3 * d ? "A级胶" : "A级胶或B级胶");
-    setText("Text6", tensionText);
-    setText("Text10", compressionText);
-    if (!thickness) return;
-    hMin = *thickness;
-    setText("Text11", common::fixedForm(hMin, 0) + "mm");
+    fbd = out.fbd;
+    setText(ctl::pullOut, common::fixedForm(out.pullOut / 1000, 1) + "KN");
+    setText(ctl::adhesive, out.adhesive == Adhesive::A ? "A级胶" : "A级胶或B级胶");
+    setText(ctl::tensionLength, tensionText);
+    setText(ctl::compressionLength, compressionText);
+    if (thickness) setText(ctl::minThickness, common::fixedForm(*thickness, 0) + "mm");
 }
 
 }  // namespace anchorage

@@ -1,5 +1,6 @@
 // Timings of the window cores, without Qt: one press of a calculate button
-// on each beam and anchorage sheet, and one keystroke in a text box.
+// on each beam and anchorage sheet, one keystroke in a text box, and the
+// bending and shear designs alone (numbers only).
 //
 // Every press rebuilds all report sections of the sheet. FormCore::setText
 // skips a text equal to the one shown, though, so a button pressed again
@@ -12,9 +13,14 @@
 #include <string>
 #include <utility>
 
+#include "anchorage/anchorage_controls.h"
 #include "anchorage/anchorage_sheet.h"
 #include "bench/quiet_services.h"
+#include "bending/bending_controls.h"
+#include "bending/bending_design.h"
 #include "bending/bending_sheet.h"
+#include "shear/shear_controls.h"
+#include "shear/shear_design.h"
 #include "shear/shear_sheet.h"
 
 namespace {
@@ -39,7 +45,7 @@ std::size_t sectionBytes(const bending::BendingSheet& sheet) {
 
 void keepResults(const bending::BendingSheet& sheet) {
     benchmark::DoNotOptimize(sheet.resultText.data());
-    benchmark::DoNotOptimize(sheet.text("Label26").data());
+    benchmark::DoNotOptimize(sheet.text(bending::ctl::widthResult).data());
     benchmark::ClobberMemory();
 }
 
@@ -50,13 +56,13 @@ void BM_BendingCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
-    sheet.userClicked("Command1");
+    sheet.userClicked(bending::ctl::calculate);
     if (refused(state, services)) return;
-    if (sheet.text("Label26").empty() || sectionBytes(sheet) == 0) {
+    if (sheet.text(bending::ctl::widthResult).empty() || sectionBytes(sheet) == 0) {
         state.SkipWithError("the default inputs gave no sheet width");
         return;
     }
-    const std::string command = "Command1";
+    const std::string command = bending::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
         keepResults(sheet);
@@ -73,15 +79,15 @@ void BM_BendingEditMomentAndCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
-    const std::string box = "Text5", command = "Command1";
+    const std::string box = bending::ctl::momentAfter, command = bending::ctl::calculate;
     const std::string moments[2] = {"220", "221"};
     sheet.userTextEdited(box, moments[1]);
     sheet.userClicked(command);
-    const std::string widthAt221 = sheet.text("Label26");
+    const std::string widthAt221 = sheet.text(bending::ctl::widthResult);
     sheet.userTextEdited(box, moments[0]);
     sheet.userClicked(command);
     if (refused(state, services)) return;
-    if (widthAt221 == sheet.text("Label26")) {
+    if (widthAt221 == sheet.text(bending::ctl::widthResult)) {
         state.SkipWithError("the two moments give the same sheet width");
         return;
     }
@@ -100,13 +106,13 @@ void BM_ShearCalculate(benchmark::State& state) {
     bench::QuietServices services;
     shear::ShearSheet sheet(services);
     sheet.load();
-    sheet.userClicked("Command1");
+    sheet.userClicked(shear::ctl::calculate);
     if (refused(state, services)) return;
     if (sheet.outputText.empty()) {
         state.SkipWithError("the default inputs gave no result section");
         return;
     }
-    const std::string command = "Command1";
+    const std::string command = shear::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
         benchmark::DoNotOptimize(sheet.outputText.data());
@@ -122,16 +128,16 @@ void BM_AnchorageCalculate(benchmark::State& state) {
     bench::QuietServices services;
     anchorage::AnchorageSheet sheet(services);
     sheet.load();
-    sheet.userClicked("Command3");
+    sheet.userClicked(anchorage::ctl::calculate);
     if (refused(state, services)) return;
-    if (sheet.text("Text11").empty() || sheet.text("Text6").empty()) {
+    if (sheet.text(anchorage::ctl::minThickness).empty() || sheet.text(anchorage::ctl::tensionLength).empty()) {
         state.SkipWithError("the default inputs gave no anchorage length");
         return;
     }
-    const std::string command = "Command3";
+    const std::string command = anchorage::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
-        benchmark::DoNotOptimize(std::as_const(sheet.hMin));
+        benchmark::DoNotOptimize(std::as_const(sheet.fbd));
         benchmark::ClobberMemory();
     }
     if (refused(state, services)) return;
@@ -144,7 +150,7 @@ void BM_BendingKeystroke(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
-    const std::string box = "Text1";
+    const std::string box = bending::ctl::beamWidth;
     const std::string texts[2] = {"250", "251"};
     std::size_t i = 0;
     for (auto _ : state) {
@@ -155,6 +161,41 @@ void BM_BendingKeystroke(benchmark::State& state) {
     if (sheet.b != 250 && sheet.b != 251) state.SkipWithError("the keystroke did not reach the width field");
 }
 BENCHMARK(BM_BendingKeystroke);
+
+// The bending design alone, on the sheet's default inputs: the numbers
+// without the window core, the texts or the report sections.
+void BM_BendingDesign(benchmark::State& state) {
+    bench::QuietServices services;
+    bending::BendingSheet sheet(services);
+    sheet.load();
+    const bending::Input in = sheet.input();
+    if (bending::design(in).verdict != bending::Verdict::Strengthen) {
+        state.SkipWithError("the default inputs gave no sheet width");
+        return;
+    }
+    for (auto _ : state) {
+        const bending::Outcome out = bending::design(in);
+        benchmark::DoNotOptimize(out.bf);
+    }
+}
+BENCHMARK(BM_BendingDesign);
+
+// The shear design alone, on the sheet's default inputs.
+void BM_ShearDesign(benchmark::State& state) {
+    bench::QuietServices services;
+    shear::ShearSheet sheet(services);
+    sheet.load();
+    const shear::Input in = sheet.input();
+    if (shear::design(in).verdict != shear::Verdict::Strengthen) {
+        state.SkipWithError("the default inputs gave no strip width");
+        return;
+    }
+    for (auto _ : state) {
+        const shear::Outcome out = shear::design(in);
+        benchmark::DoNotOptimize(out.bf);
+    }
+}
+BENCHMARK(BM_ShearDesign);
 
 }  // namespace
 

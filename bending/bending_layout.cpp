@@ -1,4 +1,5 @@
 // Layout of the bending sheet window.
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 
 namespace bending {
@@ -45,126 +46,147 @@ const ui::Form& bendingForm() {
         ui::Form f = ui::makeForm("form3", "受弯加固计算", 9255, 9270, "form3_background");
         auto& c = f.controls;
 
-        c.push_back(make(Kind::Label, "Label5", "碳 纤 维 抗 弯 加 固 ", 2640, 0, 4695, 495)
+        c.push_back(make(Kind::Label, ctl::title, "碳 纤 维 抗 弯 加 固 ", 2640, 0, 4695, 495)
                         .withFont({"黑体", 21.75, false})
                         .colours(0xFFFFFF, 0x0000FF)
                         .centred());
-        Control input = make(Kind::Label, "Label21", "信息输入", 0, 480, 1455, 375);
+        Control input = make(Kind::Label, ctl::inputHeading, "信息输入", 0, 480, 1455, 375);
         input.font = {"黑体", 18, false};
         input.fore = 0x0000FF;
         input.back = 0xFFC0FF;
         c.push_back(input);
-        c.push_back(caption("Label28", "", 5880, 480, 3495, 420, {"黑体", 12, true}));
+        c.push_back(caption(ctl::dateTime, "", 5880, 480, 3495, 420, {"黑体", 12, true}));
 
-        c.push_back(caption("Label1", "梁宽", 360, 960, 495, 255));
-        c.push_back(ui::box("Text1", 240, 1320, 735, 375));
-        c.push_back(caption("Label2", "梁高", 1320, 960, 495, 255));
-        c.push_back(ui::box("Text2", 1200, 1320, 735, 375));
-        c.push_back(caption("Label3", "混凝土标号", 2160, 960, 1575, 255));
-        c.push_back(ui::frame("Frame1", 2040, 1320, 1335, 1095, groupFace));
-        c.push_back(option("Option1", 6, "C15", "Frame1", 0, 0, 735, 375));
-        c.push_back(option("Option1", 7, "C25", "Frame1", 720, 0, 615, 375));
-        c.push_back(option("Option1", 8, "C20", "Frame1", 0, 360, 735, 375));
-        c.push_back(option("Option1", 9, "C30", "Frame1", 720, 360, 615, 375));
-        c.push_back(option("Option1", 10, "C35", "Frame1", 0, 720, 735, 375));
-        c.push_back(option("Option1", 11, "C40", "Frame1", 720, 720, 615, 375));
-        c.push_back(caption("Label6", "钢筋级别", 3840, 960, 975, 255));
-        c.push_back(ui::frame("Frame2", 3840, 1320, 735, 975, groupFace));
-        c.push_back(option("Option2", 3, "一级", "Frame2", 0, 0, 735, 375));
-        c.push_back(option("Option2", 4, "二级", "Frame2", 0, 360, 735, 255));
-        c.push_back(option("Option2", 5, "三级", "Frame2", 0, 600, 735, 375));
-        c.push_back(caption("Label7", "受拉钢筋面积", 5160, 960, 1455, 255));
-        c.push_back(ui::box("Text3", 5280, 1320, 1215, 375));
-        c.push_back(caption("Label8", "受压钢筋面积", 6840, 960, 1455, 255));
-        c.push_back(ui::box("Text4", 6960, 1320, 1215, 375));
-        c.push_back(button("Command3", "钢筋面积计算器", 8400, 960, 855, 750, {"宋体", 10.5, false}));
+        c.push_back(caption(ctl::beamWidthCaption, "梁宽", 360, 960, 495, 255));
+        c.push_back(ui::box(ctl::beamWidth, 240, 1320, 735, 375));
+        c.push_back(caption(ctl::beamHeightCaption, "梁高", 1320, 960, 495, 255));
+        c.push_back(ui::box(ctl::beamHeight, 1200, 1320, 735, 375));
+        c.push_back(caption(ctl::concreteCaption, "混凝土标号", 2160, 960, 1575, 255));
+        c.push_back(ui::frame(ctl::concreteGroup, 2040, 1320, 1335, 1095, groupFace));
+        c.push_back(option(ctl::concrete, 6, "C15", ctl::concreteGroup, 0, 0, 735, 375));
+        c.push_back(option(ctl::concrete, 7, "C25", ctl::concreteGroup, 720, 0, 615, 375));
+        c.push_back(option(ctl::concrete, 8, "C20", ctl::concreteGroup, 0, 360, 735, 375));
+        c.push_back(option(ctl::concrete, 9, "C30", ctl::concreteGroup, 720, 360, 615, 375));
+        c.push_back(option(ctl::concrete, 10, "C35", ctl::concreteGroup, 0, 720, 735, 375));
+        c.push_back(option(ctl::concrete, 11, "C40", ctl::concreteGroup, 720, 720, 615, 375));
+        c.push_back(caption(ctl::steelCaption, "钢筋级别", 3840, 960, 975, 255));
+        c.push_back(ui::frame(ctl::steelGroup, 3840, 1320, 735, 975, groupFace));
+        c.push_back(option(ctl::steel, 3, "一级", ctl::steelGroup, 0, 0, 735, 375));
+        c.push_back(option(ctl::steel, 4, "二级", ctl::steelGroup, 0, 360, 735, 255));
+        c.push_back(option(ctl::steel, 5, "三级", ctl::steelGroup, 0, 600, 735, 375));
+        c.push_back(caption(ctl::tensionBarsCaption, "受拉钢筋面积", 5160, 960, 1455, 255));
+        c.push_back(ui::box(ctl::tensionBars, 5280, 1320, 1215, 375));
+        c.push_back(caption(ctl::compressionBarsCaption, "受压钢筋面积", 6840, 960, 1455, 255));
+        c.push_back(ui::box(ctl::compressionBars, 6960, 1320, 1215, 375));
+        c.push_back(button(ctl::rebarAreaCalculator, "钢筋面积计算器", 8400, 960, 855, 750, {"宋体", 10.5, false}));
 
-        c.push_back(caption("Label23", "加固前弯矩", 360, 1800, 1215, 255));
-        c.push_back(ui::box("Text7", 240, 2160, 1335, 375));
-        c.push_back(caption("Label4", "加固后弯矩", 5280, 1800, 1215, 255));
-        c.push_back(ui::box("Text5", 5280, 2160, 1335, 375));
-        c.push_back(caption("Label27", "混凝土保护层厚度", 6960, 1800, 2055, 255));
-        c.push_back(ui::box("Text6", 6960, 2160, 1215, 375));
+        c.push_back(caption(ctl::momentBeforeCaption, "加固前弯矩", 360, 1800, 1215, 255));
+        c.push_back(ui::box(ctl::momentBefore, 240, 2160, 1335, 375));
+        c.push_back(caption(ctl::momentAfterCaption, "加固后弯矩", 5280, 1800, 1215, 255));
+        c.push_back(ui::box(ctl::momentAfter, 5280, 2160, 1335, 375));
+        c.push_back(caption(ctl::barDistanceCaption, "混凝土保护层厚度", 6960, 1800, 2055, 255));
+        c.push_back(ui::box(ctl::barDistance, 6960, 2160, 1215, 375));
 
-        c.push_back(caption("Label9", "碳纤维布强度级别", 360, 2640, 1935, 255));
-        c.push_back(ui::frame("Frame3", 360, 3120, 1815, 735, groupFace));
-        c.push_back(option("Option3", 2, "高强度I级", "Frame3", 0, 0, 1815, 375));
-        c.push_back(option("Option3", 3, "高强度II级", "Frame3", 0, 360, 1815, 375));
-        c.push_back(caption("Label10", "碳纤维布层数", 2640, 2640, 1455, 255));
-        c.push_back(ui::frame("Frame6", 2640, 3000, 975, 1455, groupFace));
+        c.push_back(caption(ctl::sheetGradeCaption, "碳纤维布强度级别", 360, 2640, 1935, 255));
+        c.push_back(ui::frame(ctl::sheetGradeGroup, 360, 3120, 1815, 735, groupFace));
+        c.push_back(option(ctl::sheetGrade, 2, "高强度I级", ctl::sheetGradeGroup, 0, 0, 1815, 375));
+        c.push_back(option(ctl::sheetGrade, 3, "高强度II级", ctl::sheetGradeGroup, 0, 360, 1815, 375));
+        c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 2640, 2640, 1455, 255));
+        c.push_back(ui::frame(ctl::layersGroup, 2640, 3000, 975, 1455, groupFace));
         // Member 0 lies exactly under "一层", which covers it.
-        c.push_back(option("Option5", 0, "Option5", "Frame6", 0, 0, 975, 375));
-        c.push_back(option("Option5", 1, "一层", "Frame6", 0, 0, 975, 375));
-        c.push_back(option("Option5", 3, "两层", "Frame6", 0, 360, 975, 375));
-        c.push_back(option("Option5", 2, "三层", "Frame6", 0, 720, 975, 375));
-        c.push_back(option("Option5", 4, "四层", "Frame6", 0, 1080, 975, 375));
-        c.push_back(caption("Label20", "碳纤维布厚度", 4560, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(ui::frame("Frame4", 4680, 3000, 975, 1455, groupFace));
-        c.push_back(option("Option4", 0, "0.111", "Frame4", 0, 0, 975, 375));
-        c.push_back(option("Option4", 1, "0.167", "Frame4", 0, 360, 975, 375));
-        c.push_back(option("Option4", 2, "0.250", "Frame4", 0, 720, 975, 375));
-        c.push_back(option("Option4", 3, "0.333", "Frame4", 0, 1080, 975, 375));
-        c.push_back(caption("Label32", "钢筋排数", 6360, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(ui::frame("Frame5", 6360, 3000, 1095, 615, groupFace));
-        c.push_back(option("Option6", 0, "单排", "Frame5", 0, 0, 1095, 255));
-        c.push_back(option("Option6", 1, "双排以上", "Frame5", 0, 240, 1095, 375));
+        c.push_back(option(ctl::layers, 0, "Option5", ctl::layersGroup, 0, 0, 975, 375));
+        c.push_back(option(ctl::layers, 1, "一层", ctl::layersGroup, 0, 0, 975, 375));
+        c.push_back(option(ctl::layers, 3, "两层", ctl::layersGroup, 0, 360, 975, 375));
+        c.push_back(option(ctl::layers, 2, "三层", ctl::layersGroup, 0, 720, 975, 375));
+        c.push_back(option(ctl::layers, 4, "四层", ctl::layersGroup, 0, 1080, 975, 375));
+        c.push_back(caption(ctl::thicknessCaption, "碳纤维布厚度", 4560, 2640, 2055, 375, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::thicknessGroup, 4680, 3000, 975, 1455, groupFace));
+        c.push_back(option(ctl::thickness, 0, "0.111", ctl::thicknessGroup, 0, 0, 975, 375));
+        c.push_back(option(ctl::thickness, 1, "0.167", ctl::thicknessGroup, 0, 360, 975, 375));
+        c.push_back(option(ctl::thickness, 2, "0.250", ctl::thicknessGroup, 0, 720, 975, 375));
+        c.push_back(option(ctl::thickness, 3, "0.333", ctl::thicknessGroup, 0, 1080, 975, 375));
+        c.push_back(caption(ctl::barRowsCaption, "钢筋排数", 6360, 2640, 2055, 375, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::barRowsGroup, 6360, 3000, 1095, 615, groupFace));
+        c.push_back(option(ctl::barRows, 0, "单排", ctl::barRowsGroup, 0, 0, 1095, 255));
+        c.push_back(option(ctl::barRows, 1, "双排以上", ctl::barRowsGroup, 0, 240, 1095, 375));
 
-        c.push_back(button("Command1", "计  算", 6720, 4800, 1815, 495, {"黑体", 14.25, true}));
+        c.push_back(button(ctl::calculate, "计  算", 6720, 4800, 1815, 495, {"黑体", 14.25, true}));
 
-        Control output = make(Kind::Label, "Label11", "计算信息输出", 0, 5520, 2175, 375);
+        Control output = make(Kind::Label, ctl::outputHeading, "计算信息输出", 0, 5520, 2175, 375);
         output.font = {"黑体", 18, false};
         output.fore = 0x0000FF;
         output.back = 0xC0E0FF;
         c.push_back(output);
-        c.push_back(outputCaption("Label12", "碳纤维布强度级别", 360, 6120, 1935, 255));
-        c.push_back(result("Label13", 480, 6480, 1815, 735));
-        c.push_back(outputCaption("Label14", "碳纤维布厚度", 2640, 6120, 1935, 255));
-        c.push_back(result("Label15", 2640, 6480, 1815, 495));
-        c.push_back(outputCaption("Label16", "碳纤维布层数", 4680, 6120, 1935, 255));
-        c.push_back(result("Label17", 4680, 6480, 1815, 495));
-        c.push_back(outputCaption("Label18", "加固用胶信息", 6720, 6120, 1935, 255));
-        c.push_back(result("Label19", 6720, 6480, 1815, 495));
+        c.push_back(outputCaption(ctl::gradeResultCaption, "碳纤维布强度级别", 360, 6120, 1935, 255));
+        c.push_back(result(ctl::gradeResult, 480, 6480, 1815, 735));
+        c.push_back(outputCaption(ctl::thicknessResultCaption, "碳纤维布厚度", 2640, 6120, 1935, 255));
+        c.push_back(result(ctl::thicknessResult, 2640, 6480, 1815, 495));
+        c.push_back(outputCaption(ctl::layersResultCaption, "碳纤维布层数", 4680, 6120, 1935, 255));
+        c.push_back(result(ctl::layersResult, 4680, 6480, 1815, 495));
+        c.push_back(outputCaption(ctl::adhesiveResultCaption, "加固用胶信息", 6720, 6120, 1935, 255));
+        c.push_back(result(ctl::adhesiveResult, 6720, 6480, 1815, 495));
         // Blue captions: given a light face so they read on the dark background.
-        Control bond = caption("Label22", "粘贴延伸长度（即总长度的一半）", 360, 7320, 1935, 495);
+        Control bond = caption(ctl::bondLengthResultCaption, "粘贴延伸长度（即总长度的一半）", 360, 7320, 1935, 495);
         bond.fore = 0x0000FF;
         bond.back = 0xE4ECF6;
         c.push_back(bond);
-        c.push_back(result("Label24", 480, 7920, 1815, 495));
-        Control width = caption("Label25", "碳纤维布宽度", 2640, 7320, 1935, 255);
+        c.push_back(result(ctl::bondLengthResult, 480, 7920, 1815, 495));
+        Control width = caption(ctl::widthResultCaption, "碳纤维布宽度", 2640, 7320, 1935, 255);
         width.fore = 0x000080;
         width.back = 0xE4ECF6;
         c.push_back(width);
-        c.push_back(result("Label26", 2640, 7920, 1815, 495));
-        c.push_back(button("Command2", "生成计算书", 6720, 7920, 1935, 495, {"黑体", 14.25, true}));
+        c.push_back(result(ctl::widthResult, 2640, 7920, 1815, 495));
+        c.push_back(button(ctl::writeReport, "生成计算书", 6720, 7920, 1935, 495, {"黑体", 14.25, true}));
 
-        ui::nameControls(f, {{"Text1", "梁宽"}, {"Text2", "梁高"}, {"Text3", "受拉钢筋面积"}, {"Text4", "受压钢筋面积"},
-                             {"Text7", "加固前弯矩"}, {"Text5", "加固后弯矩"}, {"Text6", "混凝土保护层厚度"},
-                             {"Label13", "碳纤维布强度级别"}, {"Label15", "碳纤维布厚度"}, {"Label17", "碳纤维布层数"},
-                             {"Label19", "加固用胶信息"}, {"Label24", "粘贴延伸长度（即总长度的一半）"},
-                             {"Label26", "碳纤维布宽度"}, {"Label28", "当前时间"}});
+        ui::nameControls(f, {{ctl::beamWidth, "梁宽"},
+                             {ctl::beamHeight, "梁高"},
+                             {ctl::tensionBars, "受拉钢筋面积"},
+                             {ctl::compressionBars, "受压钢筋面积"},
+                             {ctl::momentBefore, "加固前弯矩"},
+                             {ctl::momentAfter, "加固后弯矩"},
+                             {ctl::barDistance, "混凝土保护层厚度"},
+                             {ctl::gradeResult, "碳纤维布强度级别"},
+                             {ctl::thicknessResult, "碳纤维布厚度"},
+                             {ctl::layersResult, "碳纤维布层数"},
+                             {ctl::adhesiveResult, "加固用胶信息"},
+                             {ctl::bondLengthResult, "粘贴延伸长度（即总长度的一半）"},
+                             {ctl::widthResult, "碳纤维布宽度"},
+                             {ctl::dateTime, "当前时间"}});
         ui::describeControls(
-            f, {{"Text1", "b，梁截面宽度，单位mm，须大于0；用于受压区高度x、x'与原梁承载力Mu。"},
-                {"Text2", "h，梁截面高度，单位mm，须大于a；有效高度ho=h−a，用于Mu、受压区高度x与强度利用系数wf。"},
-                {"Text3", "As，受拉钢筋截面面积，单位mm²，须大于0；用于Mu、受压区高度x、配筋率ρ=As/(b·x)"
-                          "与滞后应变εfo。可用“钢筋面积计算器”求得。"},
-                {"Text4", "As'，受压钢筋截面面积，单位mm²，可为0；用于Mu、受压区高度x与x>2a时的碳纤维布宽度bf。"},
-                {"Text7", "Mok，加固前弯矩，单位kN·m，按正值输入，须小于加固后弯矩；用于碳纤维布滞后应变"
-                          "εfo=αf·Mok/(Es·As·ho)。"},
-                {"Text5", "M，加固后弯矩，单位kN·m，按正值输入；用于受压区高度x与碳纤维布宽度bf。"
-                          "M<Mu时无需加固，M>1.4Mu时无法加固。"},
-                {"Text6", "a，单位mm：受拉钢筋合力点至梁受拉边缘的距离（不是净保护层厚度）；有效高度ho=h−a，"
-                          "受压钢筋合力点取同样距离。"},
-                {"Label13", "所选碳纤维布强度级别及材料要求（ff取2300或2000N/mm²）；M<Mu时显示“原梁满足，无需加固”，"
-                            "M>1.4Mu时显示“弯矩过大，无法加固”。"},
-                {"Label15", "tf，所选单层碳纤维布厚度，单位mm；无需加固时为0mm，弯矩过大时显示“弯矩过大，无法加固”。"},
-                {"Label17", "nf，所选碳纤维布层数；无需加固时为0层，弯矩过大时显示“弯矩过大，无法加固”。"},
-                {"Label19", "加固用胶建议：数据通过检查后一律为“宜选用A级胶”。"},
-                {"Label24", "lc，碳纤维布粘贴延伸长度（总长度的一半），单位mm：lc=ff·nf·tf/ffy+200，"
-                            "ffy=0.4ft且不小于0.4N/mm²；无需或无法加固时显示结论。"},
-                {"Label26", "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
-                            "x=2a时 bf=(M−fy·As·(h−2a))/(0.01·ef·(h−a)·nf·tf)/km。"}});
-        f.tabOrder = {"Text1", "Text2", "Text3",  "Text4",    "Frame1", "Frame2",   "Frame3",   "Frame4",
-                      "Text7", "Frame6", "Text5", "Text6", "Command1", "Frame5", "Command2", "Command3"};
+            f,
+            {{ctl::beamWidth, "b，梁截面宽度，单位mm，须大于0；用于受压区高度x、x'与原梁承载力Mu。"},
+             {ctl::beamHeight, "h，梁截面高度，单位mm，须大于a；有效高度ho=h−a，用于Mu、受压区高度x与强度利用系数wf。"},
+             {ctl::tensionBars,
+              "As，受拉钢筋截面面积，单位mm²，须大于0；用于Mu、受压区高度x、配筋率ρ=As/(b·x)"
+              "与滞后应变εfo。可用“钢筋面积计算器”求得。"},
+             {ctl::compressionBars,
+              "As'，受压钢筋截面面积，单位mm²，可为0；用于Mu、受压区高度x与x>2a时的碳纤维布宽度bf。"},
+             {ctl::momentBefore,
+              "Mok，加固前弯矩，单位kN·m，按正值输入，须小于加固后弯矩；用于碳纤维布滞后应变"
+              "εfo=αf·Mok/(Es·As·ho)。"},
+             {ctl::momentAfter,
+              "M，加固后弯矩，单位kN·m，按正值输入；用于受压区高度x与碳纤维布宽度bf。"
+              "M<Mu时无需加固，M>1.4Mu时无法加固。"},
+             {ctl::barDistance,
+              "a，单位mm：受拉钢筋合力点至梁受拉边缘的距离（不是净保护层厚度）；有效高度ho=h−a，"
+              "受压钢筋合力点取同样距离。"},
+             {ctl::gradeResult,
+              "所选碳纤维布强度级别及材料要求（ff取2300或2000N/mm²）；M<Mu时显示“原梁满足，无需加固”，"
+              "M>1.4Mu时显示“弯矩过大，无法加固”。"},
+             {ctl::thicknessResult,
+              "tf，所选单层碳纤维布厚度，单位mm；无需加固时为0mm，弯矩过大时显示“弯矩过大，无法加固”。"},
+             {ctl::layersResult, "nf，所选碳纤维布层数；无需加固时为0层，弯矩过大时显示“弯矩过大，无法加固”。"},
+             {ctl::adhesiveResult, "加固用胶建议：数据通过检查后一律为“宜选用A级胶”。"},
+             {ctl::bondLengthResult,
+              "lc，碳纤维布粘贴延伸长度（总长度的一半），单位mm：lc=ff·nf·tf/ffy+200，"
+              "ffy=0.4ft且不小于0.4N/mm²；无需或无法加固时显示结论。"},
+             {ctl::widthResult,
+              "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
+              "x=2a时 bf=(M−fy·As·(h−2a))/(0.01·ef·(h−a)·nf·tf)/km。"}});
+        f.tabOrder = {ctl::beamWidth,     ctl::beamHeight,   ctl::tensionBars,     ctl::compressionBars,
+                      ctl::concreteGroup, ctl::steelGroup,   ctl::sheetGradeGroup, ctl::thicknessGroup,
+                      ctl::momentBefore,  ctl::layersGroup,  ctl::momentAfter,     ctl::barDistance,
+                      ctl::calculate,     ctl::barRowsGroup, ctl::writeReport,     ctl::rebarAreaCalculator};
         return f;
     }();
     return form;

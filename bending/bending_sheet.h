@@ -1,12 +1,15 @@
 #pragma once
 // The bending sheet (form3): a rectangular beam strengthened in bending by a
 // carbon-fibre sheet bonded to its tension face. This holds the sheet's
-// fields and the handlers of its inputs.
+// fields and the handlers of its controls; the design is in
+// bending_design.h, the texts it shows in bending_report.h.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "bending/bending_design.h"
 #include "common/form_core.h"
+#include "materials/materials.h"
 
 namespace bending {
 
@@ -22,20 +25,21 @@ public:
     double As = 0;       // tension bars, mm²
     double AsPrime = 0;  // compression bars, mm²
     double M = 0;        // moment after strengthening, kN·m
-    double a = 0;        // cover, mm
+    double a = 0;        // bars' centroid to the face, mm
     double Mok = 0;      // moment before strengthening, kN·m
-    double fc = 0, ft = 0;
-    std::string concreteGrade;
-    double fy = 0;
-    std::string steelGrade;
-    double ff = 0, ef = 0;
-    double tf = 0;
-    std::int16_t nf = 0;
-    std::int16_t barRows = 0;
+    materials::Concrete concrete;
+    materials::SteelBar steel;
+    materials::SheetGrade sheetGrade;
+    materials::SheetThickness thickness;
+    materials::LayerCount layers;
+    std::int16_t barRows = 0;  // 1 one row, 2 two rows or more
     std::string barRowsText;
 
-    // Report sections, in report order. Each is replaced as a whole when a
-    // calculation reaches the step that builds it.
+    // The design's input as the fields stand.
+    Input input() const;
+
+    // Report sections, in report order. A calculation that gets past the
+    // input checks replaces them all; what it does not reach stays empty.
     std::string basicDataText;
     std::string materialText;
     std::string momentText;
@@ -58,8 +62,11 @@ public:
 
 private:
     void formLoad() override;
-    void calculate();    // Command1_Click
-    void writeReport();  // Command2_Click
+    void chooseBarRows(int index);  // the bar-rows options
+    void calculate();               // the calculate button
+    void show(const Input& in, const Outcome& out);
+    void writeReport();             // the report button
+    void openRebarAreaCalculator();
 };
 
 }  // namespace bending

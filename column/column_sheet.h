@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/form_core.h"
+#include "materials/materials.h"
 
 namespace column {
 
@@ -18,15 +19,14 @@ public:
     std::int16_t columnLength = 0;
     std::int16_t columnWidth = 0;
     std::int16_t columnDiameter = 0;
-    double fc = 0, ft = 0;
-    std::string concreteGrade;
-    std::int16_t fy = 0;
-    std::string barGrade;
+    materials::Concrete concrete;
+    materials::SteelBar steel;
     double N = 0;   // design axial force, as typed
     double As = 0;  // area of the longitudinal bars, as typed
 
 private:
     void formLoad() override;
+    void chooseShape(int index);  // the shape options
     // The dimension boxes are read only when a shape is selected; a box
     // without a whole number in range leaves its field as it was.
     void readDimension(const char* box, std::int16_t& field);

@@ -28,7 +28,6 @@ const FormCore::State& FormCore::state(const std::string& control) const {
     return const_cast<FormCore*>(this)->state(control);
 }
 
-bool FormCore::hasControl(const std::string& control) const { return states_.count(control) != 0; }
 const std::string& FormCore::text(const std::string& control) const { return state(control).text; }
 bool FormCore::visible(const std::string& control) const { return state(control).visible; }
 bool FormCore::checked(const std::string& control) const { return state(control).checked; }
@@ -63,6 +62,16 @@ void FormCore::select(const std::string& control) {
     s.checked = true;
     ++revision_;
     runClick(s);
+}
+
+bool FormCore::passes(std::initializer_list<Check> checks) {
+    for (const Check& check : checks) {
+        if (check.fails) {
+            services_.message(check.message);
+            return false;
+        }
+    }
+    return true;
 }
 
 void FormCore::closeSelf() { services_.closeWindow(form_.name); }

@@ -6,9 +6,10 @@
 // user's keystroke would.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
-#include <vector>
+#include <type_traits>
 
 #include "common/form_model.h"
 #include "common/services.h"
@@ -41,7 +42,6 @@ public:
     const std::string& text(const std::string& control) const;
     bool visible(const std::string& control) const;
     bool checked(const std::string& control) const;
-    bool hasControl(const std::string& control) const;
     // Grows by one at every change of any control's state.
     std::uint64_t revision() const { return revision_; }
 
@@ -68,6 +68,46 @@ protected:
     void onClick(const std::string& control, std::function<void()> handler);
     void onOptionClick(const std::string& array, std::function<void(int)> handler);
     void onEditFinished(const std::string& control, std::function<void()> handler);
+
+    // The same for a member function of the sheet: onClick(ctl::calculate,
+    // &BendingSheet::calculate).
+    template <class Sheet> void onChange(const std::string& control, void (Sheet::*handler)()) {
+        onChange(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
+    }
+    template <class Sheet> void onClick(const std::string& control, void (Sheet::*handler)()) {
+        onClick(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
+    }
+    template <class Sheet> void onOptionClick(const std::string& array, void (Sheet::*handler)(int)) {
+        onOptionClick(array, std::function<void(int)>(
+                                 [this, handler](int index) { (static_cast<Sheet*>(this)->*handler)(index); }));
+    }
+    template <class Sheet> void onEditFinished(const std::string& control, void (Sheet::*handler)()) {
+        onEditFinished(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
+    }
+
+    // An option array whose captions name rows of a table (materials::concrete
+    // finds the concrete of "C30"): a click on a member hands `use` the row
+    // its caption names; a member whose caption names none does nothing.
+    template <class Row>
+    void onOptionRow(const std::string& array, const Row* (*byCaption)(const std::string&),
+                     std::type_identity_t<std::function<void(const Row&)>> use) {
+        onOptionClick(array, std::function<void(int)>([this, array, byCaption, use = std::move(use)](int index) {
+                          if (const Row* row = byCaption(text(ui::memberName(array, index)))) use(*row);
+                      }));
+    }
+    // The same, copying the row into `chosen`.
+    template <class Row>
+    void onOptionRow(const std::string& array, const Row* (*byCaption)(const std::string&), Row& chosen) {
+        onOptionRow(array, byCaption, std::function<void(const Row&)>([&chosen](const Row& row) { chosen = row; }));
+    }
+
+    // One check of the inputs before a calculation.
+    struct Check {
+        bool fails;
+        const char* message;  // shown when the check fails
+    };
+    // Shows the message of the first check that fails; whether all passed.
+    bool passes(std::initializer_list<Check> checks);
 
 private:
     struct State {

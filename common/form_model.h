@@ -8,9 +8,18 @@
 #include <utility>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
+
+// The name of member `index` of a control array: "Option1_9".
+inline std::string memberName(std::string_view array, int index) {
+    std::string name(array);
+    name += '_';
+    name += std::to_string(index);
+    return name;
+}
 
 enum class Kind {
     Label,    // static text; clickable when `clickable` is set
@@ -52,7 +61,7 @@ struct Control {
 
     // The control's name: "Text1", or "Option1_9" for member 9 of Option1.
     std::string name() const {
-        return index < 0 ? array : array + "_" + std::to_string(index);
+        return index < 0 ? array : memberName(array, index);
     }
 
     // Chainable settings for the layout tables.

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <system_error>
 
 namespace common {

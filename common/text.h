@@ -6,7 +6,7 @@
 namespace common {
 
 // Line end of every multi-line text and of the report file.
-inline constexpr std::string_view crlf = "\r\n";
+inline constexpr char crlf[] = "\r\n";
 
 // Joins lines with CR LF between them; no line end after the last one.
 std::string joinLines(std::initializer_list<std::string_view> lines);

@@ -1,40 +1,39 @@
 #pragma once
-// Design values of the materials offered by the beam and column sheets, and
-// which option of which sheet selects each row. Strengths in N/mm²,
-// thicknesses in mm.
-#include <optional>
+// Design values of the materials the sheets offer: concrete, bars and
+// carbon-fibre sheet. Strengths in N/mm², thicknesses in mm. A sheet finds
+// the row of an option by the option's caption.
 #include <string>
 #include <vector>
 
 namespace materials {
 
 struct Concrete {
-    const char* grade;  // "C15" ... "C40"
-    double fc;          // axial compressive design strength
-    double ft;          // axial tensile design strength
+    const char* grade = "";  // "C15" ... "C40"
+    double fc = 0;           // axial compressive design strength
+    double ft = 0;           // axial tensile design strength
 };
 
 struct SteelBar {
-    const char* caption;  // option caption: "一级"
-    const char* grade;    // text for the report: "一级钢"
-    int strength;         // fy or fyv
+    const char* caption = "";  // option caption: "一级"
+    const char* grade = "";    // text for the report: "一级钢"
+    int strength = 0;          // fy or fyv
 };
 
 struct SheetGrade {
-    const char* caption;      // "高强度I级"
-    double ff;                // tensile design strength
-    double ef;                // design elastic modulus
-    const char* description;  // shown as a result
+    const char* caption = "";      // "高强度I级"
+    double ff = 0;                 // tensile design strength
+    double ef = 0;                 // design elastic modulus
+    const char* description = "";  // shown as a result
 };
 
 struct SheetThickness {
-    const char* caption;  // "0.250"
-    double tf;            // 0.25
+    const char* caption = "";  // "0.250"
+    double tf = 0;             // 0.25
 };
 
 struct LayerCount {
-    const char* caption;  // "两层"
-    int nf;
+    const char* caption = "";  // "两层"
+    int nf = 0;
 };
 
 const std::vector<Concrete>& concretes();
@@ -49,41 +48,5 @@ const SteelBar* steelBar(const std::string& caption);
 const SheetGrade* sheetGrade(const std::string& caption);
 const SheetThickness* sheetThickness(const std::string& caption);
 const LayerCount* layerCount(const std::string& caption);
-
-// One option of a sheet's option array and the caption it bears.
-struct OptionCaption {
-    int index;
-    const char* caption;
-};
-
-// The option arrays of each sheet; the caption decides the row.
-namespace bending {
-extern const std::vector<OptionCaption> concrete;   // Option1
-extern const std::vector<OptionCaption> steel;      // Option2
-extern const std::vector<OptionCaption> sheet;      // Option3
-extern const std::vector<OptionCaption> thickness;  // Option4
-extern const std::vector<OptionCaption> layers;     // Option5
-}  // namespace bending
-namespace shear {
-extern const std::vector<OptionCaption> concrete;   // Option1
-extern const std::vector<OptionCaption> stirrup;    // Option4
-extern const std::vector<OptionCaption> sheet;      // Option2
-extern const std::vector<OptionCaption> thickness;  // Option7
-}  // namespace shear
-namespace column {
-extern const std::vector<OptionCaption> concrete;  // Option2
-extern const std::vector<OptionCaption> steel;     // Option3
-}  // namespace column
-
-// The caption of member `index` in `options`, or nullptr.
-const char* captionOf(const std::vector<OptionCaption>& options, int index);
-
-// The row that member `index` of a sheet's option array selects by its
-// caption; nullptr for an index the array does not list.
-const Concrete* concrete(const std::vector<OptionCaption>& options, int index);
-const SteelBar* steelBar(const std::vector<OptionCaption>& options, int index);
-const SheetGrade* sheetGrade(const std::vector<OptionCaption>& options, int index);
-const SheetThickness* sheetThickness(const std::vector<OptionCaption>& options, int index);
-const LayerCount* layerCount(const std::vector<OptionCaption>& options, int index);
 
 }  // namespace materials

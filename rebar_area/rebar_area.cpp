@@ -1,8 +1,8 @@
 #include "rebar_area/rebar_area.h"
 
-#include <cmath>
-
 #include "common/numeric.h"
+#include "rebar_area/rebar_area_controls.h"
+#include "rebar_area/rebar_area_design.h"
 
 namespace rebar_area {
 
@@ -23,39 +23,38 @@ RebarArea::RebarArea(common::Services& host) : FormCore(host, rebarAreaForm()) {
             field = n.value_or(0);
         });
     };
-    diameter("Text1", d1, valid1);
-    count("Text2", n1, valid2);
-    diameter("Text3", d2, valid3);
-    count("Text4", n2, valid4);
-    diameter("Text6", d3, valid6);
-    count("Text7", n3, valid7);
-    onClick("Command1", [this] { calculate(); });
+    diameter(ctl::firstDiameter, d1, valid1);
+    count(ctl::firstCount, n1, valid2);
+    diameter(ctl::secondDiameter, d2, valid3);
+    count(ctl::secondCount, n2, valid4);
+    diameter(ctl::thirdDiameter, d3, valid6);
+    count(ctl::thirdCount, n3, valid7);
+    onClick(ctl::calculate, &RebarArea::calculate);
 }
 
 void RebarArea::formLoad() {
-    setText("Text1", "18");
-    setText("Text2", "2");
-    setText("Text3", "20");
-    setText("Text4", "0");
-    setText("Text6", "22");
-    setText("Text7", "0");
+    setText(ctl::firstDiameter, "18");
+    setText(ctl::firstCount, "2");
+    setText(ctl::secondDiameter, "20");
+    setText(ctl::secondCount, "0");
+    setText(ctl::thirdDiameter, "22");
+    setText(ctl::thirdCount, "0");
 }
 
 void RebarArea::calculate() {
     // A box that does not hold a number (empty while being edited, letters,
     // a count out of range) gives no total rather than a wrong one.
     if (!(valid1 && valid2 && valid3 && valid4 && valid6 && valid7)) {
-        setText("Text5", "");
+        setText(ctl::total, "");
         return;
     }
-    double sum = n2 * 3.1415 * d2 * d2 / 4 + n1 * 3.1415 * d1 * d1 / 4;
-    sum = sum + n3 * 3.1415 * d3 * d3 / 4;
-    if (!std::isfinite(sum)) {
-        setText("Text5", "");
+    const Outcome out = design({{d1, n1}, {d2, n2}, {d3, n3}});
+    if (out.verdict == Verdict::NotFinite) {
+        setText(ctl::total, "");
         return;
     }
-    totalAs = common::roundedTo(sum, 2);
-    setText("Text5", common::generalForm(totalAs));
+    totalAs = out.total;
+    setText(ctl::total, common::generalForm(totalAs));
 }
 
 }  // namespace rebar_area

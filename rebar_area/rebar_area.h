@@ -1,6 +1,7 @@
 #pragma once
 // The rebar area calculator (Form8): the cross-section area of up to three
-// rows of bars, each given by a diameter and a number of bars.
+// rows of bars, each given by a diameter and a number of bars. The sum is
+// in rebar_area_design.h.
 #include <cstdint>
 
 #include "common/form_core.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     void formLoad() override;
-    void calculate();  // Command1_Click
+    void calculate();  // the calculate button
 
     // Whether each box holds a well-formed number (a count: a whole number
     // in range after rounding).

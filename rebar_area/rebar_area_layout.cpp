@@ -1,5 +1,6 @@
 // Layout of the rebar area calculator window.
 #include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_controls.h"
 
 namespace rebar_area {
 
@@ -22,37 +23,50 @@ const ui::Form& rebarAreaForm() {
     static const ui::Form form = [] {
         ui::Form f = ui::makeForm("Form8", "钢筋面积计算器", 5340, 4995, "form8_background");
         auto& c = f.controls;
-        c.push_back(label("Label5", "第一排钢筋", darkBlue, 840, 240, 2175, 375));
-        c.push_back(label("Label1", "钢筋直径", darkPurple, 120, 840, 1815, 375));
-        c.push_back(ui::box("Text1", 1440, 840, 975, 375));
-        c.push_back(label("Label2", "钢筋根数", darkPurple, 120, 1440, 1815, 375));
-        c.push_back(ui::box("Text2", 1440, 1440, 975, 375));
-        c.push_back(label("Label6", "第二排钢筋", darkRed, 3240, 240, 2175, 375));
-        c.push_back(label("Label7", "钢筋直径", darkRed, 2640, 840, 1815, 375));
-        c.push_back(ui::box("Text3", 3960, 840, 975, 375));
-        c.push_back(label("Label8", "钢筋根数", darkRed, 2640, 1440, 1215, 375));
-        c.push_back(ui::box("Text4", 3960, 1440, 975, 375));
-        c.push_back(label("Label4", "第三排钢筋", darkBlue, 960, 2160, 2175, 375));
-        c.push_back(label("Label9", "钢筋直径", darkPurple, 120, 2640, 1215, 375));
-        c.push_back(ui::box("Text6", 1440, 2640, 975, 375));
-        c.push_back(label("Label10", "钢筋根数", darkPurple, 120, 3240, 1215, 375));
-        c.push_back(ui::box("Text7", 1440, 3240, 975, 375));
-        c.push_back(label("Label3", "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
-        c.push_back(ui::box("Text5", 1920, 4200, 975, 375));
-        c.push_back(ui::make(Kind::Button, "Command1", "计  算", 3360, 4080, 1215, 500).withFont({"宋体", 12, false}));
-        ui::nameControls(f, {{"Text1", "第一排钢筋直径"}, {"Text2", "第一排钢筋根数"}, {"Text3", "第二排钢筋直径"},
-                             {"Text4", "第二排钢筋根数"}, {"Text6", "第三排钢筋直径"}, {"Text7", "第三排钢筋根数"},
-                             {"Text5", "最终钢筋面积"}});
+        c.push_back(label(ctl::firstRowHeading, "第一排钢筋", darkBlue, 840, 240, 2175, 375));
+        c.push_back(label(ctl::firstDiameterCaption, "钢筋直径", darkPurple, 120, 840, 1815, 375));
+        c.push_back(ui::box(ctl::firstDiameter, 1440, 840, 975, 375));
+        c.push_back(label(ctl::firstCountCaption, "钢筋根数", darkPurple, 120, 1440, 1815, 375));
+        c.push_back(ui::box(ctl::firstCount, 1440, 1440, 975, 375));
+        c.push_back(label(ctl::secondRowHeading, "第二排钢筋", darkRed, 3240, 240, 2175, 375));
+        c.push_back(label(ctl::secondDiameterCaption, "钢筋直径", darkRed, 2640, 840, 1815, 375));
+        c.push_back(ui::box(ctl::secondDiameter, 3960, 840, 975, 375));
+        c.push_back(label(ctl::secondCountCaption, "钢筋根数", darkRed, 2640, 1440, 1215, 375));
+        c.push_back(ui::box(ctl::secondCount, 3960, 1440, 975, 375));
+        c.push_back(label(ctl::thirdRowHeading, "第三排钢筋", darkBlue, 960, 2160, 2175, 375));
+        c.push_back(label(ctl::thirdDiameterCaption, "钢筋直径", darkPurple, 120, 2640, 1215, 375));
+        c.push_back(ui::box(ctl::thirdDiameter, 1440, 2640, 975, 375));
+        c.push_back(label(ctl::thirdCountCaption, "钢筋根数", darkPurple, 120, 3240, 1215, 375));
+        c.push_back(ui::box(ctl::thirdCount, 1440, 3240, 975, 375));
+        c.push_back(label(ctl::totalCaption, "最终钢筋面积", 0xFFFF00, 120, 4200, 2175, 375));
+        c.push_back(ui::box(ctl::total, 1920, 4200, 975, 375));
+        c.push_back(
+            ui::make(Kind::Button, ctl::calculate, "计  算", 3360, 4080, 1215, 500).withFont({"宋体", 12, false}));
+        ui::nameControls(f, {{ctl::firstDiameter, "第一排钢筋直径"},
+                             {ctl::firstCount, "第一排钢筋根数"},
+                             {ctl::secondDiameter, "第二排钢筋直径"},
+                             {ctl::secondCount, "第二排钢筋根数"},
+                             {ctl::thirdDiameter, "第三排钢筋直径"},
+                             {ctl::thirdCount, "第三排钢筋根数"},
+                             {ctl::total, "最终钢筋面积"}});
         ui::describeControls(
-            f, {{"Text1", "d1，第一排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n1·π·d1²/4（π取3.1415）。"},
-                {"Text2", "n1，第一排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
-                {"Text3", "d2，第二排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n2·π·d2²/4（π取3.1415）。"},
-                {"Text4", "n2，第二排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
-                {"Text6", "d3，第三排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n3·π·d3²/4（π取3.1415）。"},
-                {"Text7", "n3，第三排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
-                {"Text5", "As，三排钢筋截面总面积，单位mm²，保留两位小数：As=Σn·π·d²/4（π取3.1415）；"
-                          "按“计  算”更新，需手工填入受弯计算。"}});
-        f.tabOrder = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Command1", "Text5"};
+            f, {{ctl::firstDiameter,
+                 "d1，第一排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n1·π·d1²/4（π取3.1415）。"},
+                {ctl::firstCount,
+                 "n1，第一排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
+                {ctl::secondDiameter,
+                 "d2，第二排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n2·π·d2²/4（π取3.1415）。"},
+                {ctl::secondCount,
+                 "n2，第二排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
+                {ctl::thirdDiameter,
+                 "d3，第三排钢筋直径，单位mm；须整个是数字，否则不给结果。该排面积n3·π·d3²/4（π取3.1415）。"},
+                {ctl::thirdCount,
+                 "n3，第三排钢筋根数，整数（小数四舍六入五成双），无此排填0；须整个是数字，否则不给结果。"},
+                {ctl::total,
+                 "As，三排钢筋截面总面积，单位mm²，保留两位小数：As=Σn·π·d²/4（π取3.1415）；"
+                 "按“计  算”更新，需手工填入受弯计算。"}});
+        f.tabOrder = {ctl::firstDiameter, ctl::firstCount, ctl::secondDiameter, ctl::secondCount,
+                      ctl::thirdDiameter, ctl::thirdCount, ctl::calculate,      ctl::total};
         return f;
     }();
     return form;

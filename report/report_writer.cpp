@@ -1,12 +1,11 @@
 #include "report/report_writer.h"
 
+#include "common/text.h"
 #include "report/gbk.h"
 
 namespace report {
 
-namespace {
-constexpr const char* crlf = "\r\n";
-}
+using common::crlf;
 
 const ReportStyle& bendingStyle() {
     static const ReportStyle style{

@@ -1,4 +1,5 @@
 // Layout of the shear sheet window.
+#include "shear/shear_controls.h"
 #include "shear/shear_sheet.h"
 
 namespace shear {
@@ -36,137 +37,164 @@ const ui::Form& shearForm() {
         ui::Form f = ui::makeForm("Form4", "受剪加固计算", 8670, 9090, "form4_background");
         auto& c = f.controls;
 
-        c.push_back(make(Kind::Label, "Label5", "碳 纤 维 抗 剪 加 固 ", 2160, 120, 4620, 435)
+        c.push_back(make(Kind::Label, ctl::title, "碳 纤 维 抗 剪 加 固 ", 2160, 120, 4620, 435)
                         .withFont({"黑体", 21.75, false})
                         .colours(0x0000FF)
                         .centred());
-        c.push_back(make(Kind::Label, "Label21", "信息输入", 0, 720, 1455, 375)
+        c.push_back(make(Kind::Label, ctl::inputHeading, "信息输入", 0, 720, 1455, 375)
                         .withFont({"黑体", 18, false})
                         .colours(yellow, 0x0000C0));
-        c.push_back(make(Kind::Label, "Label32", "", 5520, 720, 2775, 615)
+        c.push_back(make(Kind::Label, ctl::dateTime, "", 5520, 720, 2775, 615)
                         .withFont({"黑体", 14.25, false})
                         .colours(0x0000C0));
 
-        c.push_back(caption("Label1", "梁宽", 480, 1440, 495, 255));
-        c.push_back(ui::box("Text1", 240, 1800, 855, 375));
-        c.push_back(caption("Label2", "梁高", 1680, 1440, 495, 255));
-        c.push_back(ui::box("Text2", 1440, 1800, 855, 375));
+        c.push_back(caption(ctl::beamWidthCaption, "梁宽", 480, 1440, 495, 255));
+        c.push_back(ui::box(ctl::beamWidth, 240, 1800, 855, 375));
+        c.push_back(caption(ctl::beamHeightCaption, "梁高", 1680, 1440, 495, 255));
+        c.push_back(ui::box(ctl::beamHeight, 1440, 1800, 855, 375));
 
-        c.push_back(caption("Label3", "混凝土标号", 2880, 1440, 1215, 255));
-        c.push_back(ui::frame("Frame1", 2760, 1800, 1455, 1095, 0xC0C000));
+        c.push_back(caption(ctl::concreteCaption, "混凝土标号", 2880, 1440, 1215, 255));
+        c.push_back(ui::frame(ctl::concreteGroup, 2760, 1800, 1455, 1095, 0xC0C000));
         const char* concretes[] = {"C15", "C20", "C25", "C30", "C35", "C40"};
         for (int i = 0; i < 6; ++i)
-            c.push_back(ui::option("Option1", 6 + i, concretes[i], "Frame1", (i % 2) * 720, (i / 2) * 360, 735, 375,
-                               0xC0C000));
-        c.push_back(caption("Label6", "箍筋级别", 4560, 1440, 975, 255));
-        c.push_back(ui::frame("Frame4", 4560, 1800, 975, 1095, 0xC00000));
+            c.push_back(ui::option(ctl::concrete, 6 + i, concretes[i], ctl::concreteGroup, (i % 2) * 720, (i / 2) * 360,
+                                   735, 375, 0xC0C000));
+        c.push_back(caption(ctl::stirrupSteelCaption, "箍筋级别", 4560, 1440, 975, 255));
+        c.push_back(ui::frame(ctl::stirrupSteelGroup, 4560, 1800, 975, 1095, 0xC00000));
         const char* grades[] = {"一级", "二级", "三级"};
         for (int i = 0; i < 3; ++i)
-            c.push_back(ui::option("Option4", i, grades[i], "Frame4", 0, i * 360, 975, 375, 0xC00000, 0xFFFFFF));
-        c.push_back(caption("Label9", "荷载类型", 5760, 1440, 975, 255));
-        c.push_back(ui::frame("Frame5", 5760, 1800, 1095, 1095));
-        c.push_back(ui::option("Option5", 1, "集中荷载", "Frame5", 0, 0, 1095, 375));
-        c.push_back(ui::option("Option5", 2, "均布荷载", "Frame5", 0, 360, 1095, 375));
-        c.push_back(ui::option("Option5", 0, "其它荷载", "Frame5", 0, 720, 1095, 375));
-        c.push_back(caption("Label20", "碳纤维布厚度", 6960, 1440, 1455, 255, {"宋体", 12, false}));
-        c.push_back(ui::frame("Frame7", 7080, 1800, 855, 1455));
+            c.push_back(ui::option(ctl::stirrupSteel, i, grades[i], ctl::stirrupSteelGroup, 0, i * 360, 975, 375,
+                                   0xC00000, 0xFFFFFF));
+        c.push_back(caption(ctl::loadTypeCaption, "荷载类型", 5760, 1440, 975, 255));
+        c.push_back(ui::frame(ctl::loadTypeGroup, 5760, 1800, 1095, 1095));
+        c.push_back(ui::option(ctl::loadType, 1, "集中荷载", ctl::loadTypeGroup, 0, 0, 1095, 375));
+        c.push_back(ui::option(ctl::loadType, 2, "均布荷载", ctl::loadTypeGroup, 0, 360, 1095, 375));
+        c.push_back(ui::option(ctl::loadType, 0, "其它荷载", ctl::loadTypeGroup, 0, 720, 1095, 375));
+        c.push_back(caption(ctl::thicknessCaption, "碳纤维布厚度", 6960, 1440, 1455, 255, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::thicknessGroup, 7080, 1800, 855, 1455));
         const char* thicknesses[] = {"0.111", "0.167", "0.250", "0.333"};
         for (int i = 0; i < 4; ++i)
-            c.push_back(ui::option("Option7", i, thicknesses[i], "Frame7", 0, i * 360, 1695, 375));
+            c.push_back(ui::option(ctl::thickness, i, thicknesses[i], ctl::thicknessGroup, 0, i * 360, 1695, 375));
 
-        c.push_back(caption("Label8", "保护层厚度", 120, 2280, 1215, 255));
-        c.push_back(ui::box("Text4", 240, 2640, 855, 375));
-        c.push_back(caption("Label10", "箍筋肢数", 1440, 2280, 975, 255));
-        c.push_back(ui::box("Text5", 1440, 2640, 855, 375));
-        c.push_back(caption("Label4", "箍筋间距", 120, 3120, 975, 255));
-        c.push_back(ui::box("Text8", 240, 3480, 855, 375));
-        c.push_back(caption("Label7", "箍筋直径", 1440, 3120, 975, 255));
-        c.push_back(ui::box("Text10", 1440, 3480, 855, 375));
+        c.push_back(caption(ctl::barDistanceCaption, "保护层厚度", 120, 2280, 1215, 255));
+        c.push_back(ui::box(ctl::barDistance, 240, 2640, 855, 375));
+        c.push_back(caption(ctl::stirrupLegsCaption, "箍筋肢数", 1440, 2280, 975, 255));
+        c.push_back(ui::box(ctl::stirrupLegs, 1440, 2640, 855, 375));
+        c.push_back(caption(ctl::stirrupSpacingCaption, "箍筋间距", 120, 3120, 975, 255));
+        c.push_back(ui::box(ctl::stirrupSpacing, 240, 3480, 855, 375));
+        c.push_back(caption(ctl::stirrupDiameterCaption, "箍筋直径", 1440, 3120, 975, 255));
+        c.push_back(ui::box(ctl::stirrupDiameter, 1440, 3480, 855, 375));
 
-        c.push_back(caption("Label13", "纤维复合材粘贴形式", 2880, 3120, 2175, 255));
-        c.push_back(ui::frame("Frame6", 2880, 3480, 1935, 1095));
-        c.push_back(ui::option("Option6", 0, "环形箍及加锚封闭箍", "Frame6", 0, 0, 1935, 375, 0xFFE0C0));
-        c.push_back(ui::option("Option6", 1, "胶锚或钢板锚U形箍", "Frame6", 0, 360, 1935, 375, 0xFFFF00));
-        c.push_back(ui::option("Option6", 2, "加织物压条的一般U形箍", "Frame6", 0, 720, 1935, 375, 0x00C000));
-        c.push_back(legendButton("Command3", 4920, 3840));
+        c.push_back(caption(ctl::hoopFormCaption, "纤维复合材粘贴形式", 2880, 3120, 2175, 255));
+        c.push_back(ui::frame(ctl::hoopFormGroup, 2880, 3480, 1935, 1095));
+        c.push_back(ui::option(ctl::hoopForm, 0, "环形箍及加锚封闭箍", ctl::hoopFormGroup, 0, 0, 1935, 375, 0xFFE0C0));
+        c.push_back(ui::option(ctl::hoopForm, 1, "胶锚或钢板锚U形箍", ctl::hoopFormGroup, 0, 360, 1935, 375, 0xFFFF00));
+        c.push_back(
+            ui::option(ctl::hoopForm, 2, "加织物压条的一般U形箍", ctl::hoopFormGroup, 0, 720, 1935, 375, 0x00C000));
+        c.push_back(legendButton(ctl::hoopFormLegend, 4920, 3840));
 
-        c.push_back(caption("Label16", "碳纤维布强度级别", 5760, 3000, 975, 495));
-        c.push_back(ui::frame("Frame2", 5640, 3600, 1215, 735));
-        c.push_back(ui::option("Option2", 0, "高强度I级", "Frame2", 0, 0, 1695, 375, systemFace, 0x0000FF));
-        c.push_back(ui::option("Option2", 1, "高强度II级", "Frame2", 0, 360, 1695, 375, systemFace, 0x0000FF));
-        c.push_back(caption("Label15", "碳纤维布层数", 6960, 3480, 1455, 255));
-        c.push_back(ui::box("Text9", 7080, 3840, 855, 375));
+        c.push_back(caption(ctl::sheetGradeCaption, "碳纤维布强度级别", 5760, 3000, 975, 495));
+        c.push_back(ui::frame(ctl::sheetGradeGroup, 5640, 3600, 1215, 735));
+        c.push_back(
+            ui::option(ctl::sheetGrade, 0, "高强度I级", ctl::sheetGradeGroup, 0, 0, 1695, 375, systemFace, 0x0000FF));
+        c.push_back(ui::option(ctl::sheetGrade, 1, "高强度II级", ctl::sheetGradeGroup, 0, 360, 1695, 375, systemFace,
+                               0x0000FF));
+        c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 6960, 3480, 1455, 255));
+        c.push_back(ui::box(ctl::layers, 7080, 3840, 855, 375));
 
-        c.push_back(caption("Label23", "梁剪力设计值", 120, 3960, 1455, 255));
-        c.push_back(ui::box("Text3", 240, 4320, 855, 375));
-        c.push_back(caption("Label12", "纤维复合材条带间距Sf", 240, 4800, 2415, 255));
-        c.push_back(ui::box("Text6", 240, 5160, 975, 375));
-        c.push_back(legendButton("Command2", 1560, 5160));
-        c.push_back(caption("Label14", "梁侧面粘贴的条带竖向高度hf", 240, 5640, 3135, 255));
-        c.push_back(ui::box("Text7", 240, 6000, 975, 375));
-        c.push_back(legendButton("Command5", 1560, 6000));
+        c.push_back(caption(ctl::shearForceCaption, "梁剪力设计值", 120, 3960, 1455, 255));
+        c.push_back(ui::box(ctl::shearForce, 240, 4320, 855, 375));
+        c.push_back(caption(ctl::stripSpacingCaption, "纤维复合材条带间距Sf", 240, 4800, 2415, 255));
+        c.push_back(ui::box(ctl::stripSpacing, 240, 5160, 975, 375));
+        c.push_back(legendButton(ctl::stripSpacingLegend, 1560, 5160));
+        c.push_back(caption(ctl::stripHeightCaption, "梁侧面粘贴的条带竖向高度hf", 240, 5640, 3135, 255));
+        c.push_back(ui::box(ctl::stripHeight, 240, 6000, 975, 375));
+        c.push_back(legendButton(ctl::stripHeightLegend, 1560, 6000));
 
-        Control calculate = make(Kind::Button, "Command1", "计  算", 6240, 6000, 1815, 495)
+        Control calculate = make(Kind::Button, ctl::calculate, "计  算", 6240, 6000, 1815, 495)
                                 .withFont({"黑体", 14.25, true});
         calculate.picture = "calc_button";
         c.push_back(calculate);
 
-        c.push_back(make(Kind::Label, "Label11", "计算信息输出", 0, 6480, 2175, 375)
+        c.push_back(make(Kind::Label, ctl::outputHeading, "计算信息输出", 0, 6480, 2175, 375)
                         .withFont({"黑体", 18, false})
                         .colours(yellow, 0x0000FF));
-        c.push_back(caption("Label18", "碳纤维布强度级别", 120, 7080, 1935, 255));
-        c.push_back(result("Label19", 120, 7440, 1815, 615));
-        c.push_back(caption("Label22", "碳纤维布厚度", 2280, 7080, 1455, 255));
-        c.push_back(result("Label24", 2280, 7440, 1215, 375));
-        c.push_back(caption("Label26", "碳纤维布层数", 3960, 7080, 1455, 255));
-        c.push_back(result("Label27", 3960, 7440, 1215, 375));
-        c.push_back(caption("Label28", "加固用胶信息", 120, 8160, 1455, 255));
-        c.push_back(result("Label29", 120, 8520, 1815, 615));
-        c.push_back(caption("Label30", "纵向腰压带", 2280, 8160, 1215, 255));
-        c.push_back(result("Label31", 2280, 8520, 1215, 615));
-        c.push_back(caption("Label25", "碳纤维布宽度", 3960, 8160, 1455, 255));
-        c.push_back(result("Label17", 3960, 8520, 1455, 615));
+        c.push_back(caption(ctl::gradeResultCaption, "碳纤维布强度级别", 120, 7080, 1935, 255));
+        c.push_back(result(ctl::gradeResult, 120, 7440, 1815, 615));
+        c.push_back(caption(ctl::thicknessResultCaption, "碳纤维布厚度", 2280, 7080, 1455, 255));
+        c.push_back(result(ctl::thicknessResult, 2280, 7440, 1215, 375));
+        c.push_back(caption(ctl::layersResultCaption, "碳纤维布层数", 3960, 7080, 1455, 255));
+        c.push_back(result(ctl::layersResult, 3960, 7440, 1215, 375));
+        c.push_back(caption(ctl::adhesiveResultCaption, "加固用胶信息", 120, 8160, 1455, 255));
+        c.push_back(result(ctl::adhesiveResult, 120, 8520, 1815, 615));
+        c.push_back(caption(ctl::waistStripResultCaption, "纵向腰压带", 2280, 8160, 1215, 255));
+        c.push_back(result(ctl::waistStripResult, 2280, 8520, 1215, 615));
+        c.push_back(caption(ctl::widthResultCaption, "碳纤维布宽度", 3960, 8160, 1455, 255));
+        c.push_back(result(ctl::widthResult, 3960, 8520, 1455, 615));
 
-        Control report = make(Kind::Button, "Command4", "生成计算书", 6240, 8400, 1935, 495)
+        Control report = make(Kind::Button, ctl::writeReport, "生成计算书", 6240, 8400, 1935, 495)
                              .withFont({"黑体", 14.25, true})
                              .colours(black, 0x80FFFF);
         report.picture = "report_button";
         c.push_back(report);
 
-        ui::nameControls(f, {{"Text1", "梁宽"}, {"Text2", "梁高"}, {"Text4", "保护层厚度"}, {"Text5", "箍筋肢数"},
-                             {"Text8", "箍筋间距"}, {"Text10", "箍筋直径"}, {"Text3", "梁剪力设计值"},
-                             {"Text6", "纤维复合材条带间距Sf"}, {"Text7", "梁侧面粘贴的条带竖向高度hf"},
-                             {"Text9", "碳纤维布层数"}, {"Label19", "碳纤维布强度级别"}, {"Label24", "碳纤维布厚度"},
-                             {"Label27", "碳纤维布层数"}, {"Label29", "加固用胶信息"}, {"Label31", "纵向腰压带"},
-                             {"Label17", "碳纤维布宽度"}, {"Label32", "当前时间"}});
+        ui::nameControls(f, {{ctl::beamWidth, "梁宽"},
+                             {ctl::beamHeight, "梁高"},
+                             {ctl::barDistance, "保护层厚度"},
+                             {ctl::stirrupLegs, "箍筋肢数"},
+                             {ctl::stirrupSpacing, "箍筋间距"},
+                             {ctl::stirrupDiameter, "箍筋直径"},
+                             {ctl::shearForce, "梁剪力设计值"},
+                             {ctl::stripSpacing, "纤维复合材条带间距Sf"},
+                             {ctl::stripHeight, "梁侧面粘贴的条带竖向高度hf"},
+                             {ctl::layers, "碳纤维布层数"},
+                             {ctl::gradeResult, "碳纤维布强度级别"},
+                             {ctl::thicknessResult, "碳纤维布厚度"},
+                             {ctl::layersResult, "碳纤维布层数"},
+                             {ctl::adhesiveResult, "加固用胶信息"},
+                             {ctl::waistStripResult, "纵向腰压带"},
+                             {ctl::widthResult, "碳纤维布宽度"},
+                             {ctl::dateTime, "当前时间"}});
         ui::describeControls(
-            f, {{"Text1", "b，梁截面宽度，单位mm，整数，不小于50；用于高宽比hw/b、截面限值Vmax与原梁受剪承载力Vcs。"},
-                {"Text2", "h，梁截面高度，单位mm，整数，不小于80；ho=h−a。净间距Sfn不大于0.25h，"
-                          "h≥600时需设纵向腰压带。"},
-                {"Text4", "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
-                          "及剪跨比λ=ao/ho（选荷载类型时算出）。"},
-                {"Text5", "n，箍筋肢数，整数1～10；用于Vcs=0.7·ft·b·ho+1.25·fyv·n·Asv·ho/s。"},
-                {"Text8", "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},
-                {"Text10", "箍筋直径d，单位mm；单肢面积Asv=π·d²/4，用于Vcs。编辑结束及计算、生成计算书前检查，"
-                           "小于4则提示并改为6。"},
-                {"Text3", "V，梁剪力设计值，单位kN，不小于0；V>Vmax时无法加固，V<Vcs时无需加固，"
-                          "否则碳纤维布承担Vbf=V−Vcs。"},
-                {"Text6", "Sf，纤维复合材条带间距（中到中），单位mm，整数，大于0；Af=Vbf·Sf/(0.28·ψvb·ff·hf)，"
-                          "要求bf≤Sf，净间距Sfn=Sf−bf。"},
-                {"Text7", "hf，梁侧面粘贴条带的竖向高度，单位mm，大于0；Vbf=0.28·ψvb·ff·Af·hf/Sf。"},
-                {"Text9", "nf，碳纤维布层数，整数1～4，超过4时提示并改为4；bf=Af/(2·nf·tf)。"},
-                {"Label19", "所选碳纤维布强度级别及材料要求，选择时即显示；计算只用其抗拉强度设计值"
-                            "ff（2300或2000N/mm²）。"},
-                {"Label24", "tf，所选单层碳纤维布厚度，单位mm，选择时即显示；用于bf=Af/(2·nf·tf)。"},
-                {"Label27", "nf，计算所用碳纤维布层数，取自层数输入框。"},
-                {"Label29", "加固用胶建议：计算后一律为“宜选用A级胶”。"},
-                {"Label31", "纵向腰压带：h≥600mm时需增设，否则可不设；剪力过大或原梁满足时显示该结论，"
-                            "净间距Sfn不满足时为空。"},
-                {"Label17", "bf，碳纤维布条带宽度，单位mm，取整：bf=Af/(2·nf·tf)；bf>Sf时显示条带过宽，"
-                            "剪力过大或原梁满足时显示该结论。"}});
-        f.tabOrder = {"Text1",  "Text2",   "Frame1", "Frame4", "Frame5",   "Frame7", "Text3",
-                      "Text4",  "Text5",   "Text6",  "Command2", "Text7",  "Command5", "Text8",
-                      "Frame6", "Command3", "Frame2", "Text9",  "Text10", "Command1", "Command4"};
+            f, {{ctl::beamWidth,
+                 "b，梁截面宽度，单位mm，整数，不小于50；用于高宽比hw/b、截面限值Vmax与原梁受剪承载力Vcs。"},
+                {ctl::beamHeight,
+                 "h，梁截面高度，单位mm，整数，不小于80；ho=h−a。净间距Sfn不大于0.25h，"
+                 "h≥600时需设纵向腰压带。"},
+                {ctl::barDistance,
+                 "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
+                 "及剪跨比λ=ao/ho（选荷载类型时算出）。"},
+                {ctl::stirrupLegs, "n，箍筋肢数，整数1～10；用于Vcs=0.7·ft·b·ho+1.25·fyv·n·Asv·ho/s。"},
+                {ctl::stirrupSpacing, "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},
+                {ctl::stirrupDiameter,
+                 "箍筋直径d，单位mm；单肢面积Asv=π·d²/4，用于Vcs。编辑结束及计算、生成计算书前检查，"
+                 "小于4则提示并改为6。"},
+                {ctl::shearForce,
+                 "V，梁剪力设计值，单位kN，不小于0；V>Vmax时无法加固，V<Vcs时无需加固，"
+                 "否则碳纤维布承担Vbf=V−Vcs。"},
+                {ctl::stripSpacing,
+                 "Sf，纤维复合材条带间距（中到中），单位mm，整数，大于0；Af=Vbf·Sf/(0.28·ψvb·ff·hf)，"
+                 "要求bf≤Sf，净间距Sfn=Sf−bf。"},
+                {ctl::stripHeight, "hf，梁侧面粘贴条带的竖向高度，单位mm，大于0；Vbf=0.28·ψvb·ff·Af·hf/Sf。"},
+                {ctl::layers, "nf，碳纤维布层数，整数1～4，超过4时提示并改为4；bf=Af/(2·nf·tf)。"},
+                {ctl::gradeResult,
+                 "所选碳纤维布强度级别及材料要求，选择时即显示；计算只用其抗拉强度设计值"
+                 "ff（2300或2000N/mm²）。"},
+                {ctl::thicknessResult, "tf，所选单层碳纤维布厚度，单位mm，选择时即显示；用于bf=Af/(2·nf·tf)。"},
+                {ctl::layersResult, "nf，计算所用碳纤维布层数，取自层数输入框。"},
+                {ctl::adhesiveResult, "加固用胶建议：计算后一律为“宜选用A级胶”。"},
+                {ctl::waistStripResult,
+                 "纵向腰压带：h≥600mm时需增设，否则可不设；剪力过大或原梁满足时显示该结论，"
+                 "净间距Sfn不满足时为空。"},
+                {ctl::widthResult,
+                 "bf，碳纤维布条带宽度，单位mm，取整：bf=Af/(2·nf·tf)；bf>Sf时显示条带过宽，"
+                 "剪力过大或原梁满足时显示该结论。"}});
+        f.tabOrder = {ctl::beamWidth,         ctl::beamHeight,     ctl::concreteGroup,      ctl::stirrupSteelGroup,
+                      ctl::loadTypeGroup,     ctl::thicknessGroup, ctl::shearForce,         ctl::barDistance,
+                      ctl::stirrupLegs,       ctl::stripSpacing,   ctl::stripSpacingLegend, ctl::stripHeight,
+                      ctl::stripHeightLegend, ctl::stirrupSpacing, ctl::hoopFormGroup,      ctl::hoopFormLegend,
+                      ctl::sheetGradeGroup,   ctl::layers,         ctl::stirrupDiameter,    ctl::calculate,
+                      ctl::writeReport};
         return f;
     }();
     return form;

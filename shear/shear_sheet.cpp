@@ -1,15 +1,16 @@
 #include "shear/shear_sheet.h"
 
 #include "common/numeric.h"
-#include "materials/materials.h"
 #include "report/report_writer.h"
+#include "shear/shear_controls.h"
+#include "shear/shear_report.h"
 
 namespace shear {
 
 namespace {
 
-constexpr const char* crlf = "\r\n";
-
+// The reduction factors ψvb of each hoop-form option: at λ = 3, at
+// λ = 1.5, and the rise between.
 struct HoopForm {
     int index;
     double psi3, psi15, step;
@@ -29,8 +30,9 @@ ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
         const char* box;
         std::int16_t ShearSheet::*field;
     } integers[] = {
-        {"Text1", &ShearSheet::b}, {"Text2", &ShearSheet::h},  {"Text4", &ShearSheet::a},
-        {"Text5", &ShearSheet::n}, {"Text6", &ShearSheet::Sf}, {"Text8", &ShearSheet::s},
+        {ctl::beamWidth, &ShearSheet::b},     {ctl::beamHeight, &ShearSheet::h},
+        {ctl::barDistance, &ShearSheet::a},   {ctl::stirrupLegs, &ShearSheet::n},
+        {ctl::stripSpacing, &ShearSheet::Sf}, {ctl::stirrupSpacing, &ShearSheet::s},
     };
     for (const auto& entry : integers) {
         const std::string box = entry.box;
@@ -42,145 +44,176 @@ ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
             else outOfRange_.insert(box);
         });
     }
-    onChange("Text3", [this] { V = common::leadingNumber(text("Text3")); });
-    onChange("Text7", [this] { hf = common::leadingNumber(text("Text7")); });
-    onChange("Text9", [this] {
-        const double value = common::leadingNumber(text("Text9"));
-        const auto layers = common::toInt16(value);
-        nf = layers.value_or(0);
-        if (layers) outOfRange_.erase("Text9");
-        else outOfRange_.insert("Text9");
-        if (layers ? *layers > 4 : value > 0) {
-            services().message("不能超过4层");
-            setText("Text9", "4");
-        }
-    });
-    onChange("Text10", [this] {
-        diameterPending_ = true;
-        const double d = common::leadingNumber(text("Text10"));
-        Asv = d * 3.1415926 * d / 4;
-    });
-    onEditFinished("Text10", [this] { checkDiameter(); });
+    onChange(ctl::shearForce, [this] { V = common::leadingNumber(text(ctl::shearForce)); });
+    onChange(ctl::stripHeight, [this] { hf = common::leadingNumber(text(ctl::stripHeight)); });
+    onChange(ctl::layers, &ShearSheet::layersChanged);
+    onChange(ctl::stirrupDiameter, &ShearSheet::diameterChanged);
+    onEditFinished(ctl::stirrupDiameter, &ShearSheet::checkDiameter);
 
-    onOptionClick("Option1", [this](int index) {
-        if (const materials::Concrete* row = materials::concrete(materials::shear::concrete, index)) {
-            fc = row->fc;
-            ft = row->ft;
-            concreteGrade = row->grade;
-        }
+    onOptionRow(ctl::concrete, materials::concrete, concrete);
+    onOptionRow(ctl::stirrupSteel, materials::steelBar, stirrupSteel);
+    onOptionRow<materials::SheetGrade>(ctl::sheetGrade, materials::sheetGrade, [this](const auto& row) {
+        sheetGrade = row;
+        setText(ctl::gradeResult, row.description);
     });
-    onOptionClick("Option4", [this](int index) {
-        if (const materials::SteelBar* row = materials::steelBar(materials::shear::stirrup, index)) {
-            fyv = static_cast<std::int16_t>(row->strength);
-            stirrupGrade = row->grade;
-        }
+    onOptionRow<materials::SheetThickness>(ctl::thickness, materials::sheetThickness, [this](const auto& row) {
+        thickness = row;
+        setText(ctl::thicknessResult, std::string(row.caption) + "mm");
     });
-    onOptionClick("Option2", [this](int index) {
-        if (const materials::SheetGrade* row = materials::sheetGrade(materials::shear::sheet, index)) {
-            ff = row->ff;
-            setText("Label19", row->description);
-        }
-    });
-    onOptionClick("Option7", [this](int index) {
-        if (const materials::SheetThickness* row = materials::sheetThickness(materials::shear::thickness, index)) {
-            tf = row->tf;
-            setText("Label24", std::string(row->caption) + "mm");
-        }
-    });
-    onOptionClick("Option6", [this](int index) {
-        for (const HoopForm& form : hoopForms) {
-            if (form.index != index) continue;
-            hoopForm = text("Option6_" + std::to_string(index));
-            psiVb3 = form.psi3;
-            psiVb15 = form.psi15;
-            psiVbStep = form.step;
-        }
-    });
-    onOptionClick("Option5", [this](int index) { chooseLoadType(index); });
+    onOptionClick(ctl::hoopForm, &ShearSheet::chooseHoopForm);
+    onOptionClick(ctl::loadType, &ShearSheet::chooseLoadType);
 
-    onClick("Command1", [this] {
-        checkDiameter();
-        calculate();
-    });
-    onClick("Command4", [this] {
-        checkDiameter();
-        writeReport();
-    });
-    onClick("Command2", [this] { this->services().openWindow("Form5"); });
-    onClick("Command5", [this] { this->services().openWindow("Form5"); });
-    onClick("Command3", [this] { this->services().openWindow("Form6"); });
+    onClick(ctl::calculate, &ShearSheet::calculate);
+    onClick(ctl::writeReport, &ShearSheet::writeReport);
+    onClick(ctl::stripSpacingLegend, &ShearSheet::openStripLegend);
+    onClick(ctl::stripHeightLegend, &ShearSheet::openStripLegend);
+    onClick(ctl::hoopFormLegend, &ShearSheet::openHoopFormLegend);
 }
 
 void ShearSheet::formLoad() {
-    setText("Text1", "250");
-    setText("Text2", "500");
-    setText("Text3", "200");
-    setText("Text4", "25");
-    setText("Text5", "2");
-    setText("Text6", "200");
-    setText("Text8", "200");
-    setText("Text9", "1");
-    setText("Text7", "300");
-    setText("Text10", "8");
+    setText(ctl::beamWidth, "250");
+    setText(ctl::beamHeight, "500");
+    setText(ctl::shearForce, "200");
+    setText(ctl::barDistance, "25");
+    setText(ctl::stirrupLegs, "2");
+    setText(ctl::stripSpacing, "200");
+    setText(ctl::stirrupSpacing, "200");
+    setText(ctl::layers, "1");
+    setText(ctl::stripHeight, "300");
+    setText(ctl::stirrupDiameter, "8");
     diameterPending_ = false;
-    select("Option1_9");
-    select("Option4_0");
-    select("Option2_0");
-    select("Option5_2");
-    select("Option6_1");
-    select("Option7_0");
-    setText("Label32", common::dateTimeText(services().now()));
+    select(ui::memberName(ctl::concrete, 9));      // C30
+    select(ui::memberName(ctl::stirrupSteel, 0));  // 一级
+    select(ui::memberName(ctl::sheetGrade, 0));    // 高强度I级
+    select(ui::memberName(ctl::loadType, 2));      // 均布荷载
+    select(ui::memberName(ctl::hoopForm, 1));      // 胶锚或钢板锚U形箍
+    select(ui::memberName(ctl::thickness, 0));     // 0.111
+    setText(ctl::dateTime, common::dateTimeText(services().now()));
+}
+
+void ShearSheet::layersChanged() {
+    const double value = common::leadingNumber(text(ctl::layers));
+    const auto layers = common::toInt16(value);
+    nf = layers.value_or(0);
+    if (layers) outOfRange_.erase(ctl::layers);
+    else outOfRange_.insert(ctl::layers);
+    if (layers ? *layers > 4 : value > 0) {
+        services().message("不能超过4层");
+        setText(ctl::layers, "4");
+    }
+}
+
+void ShearSheet::diameterChanged() {
+    diameterPending_ = true;
+    Asv = legArea(common::leadingNumber(text(ctl::stirrupDiameter)));
 }
 
 void ShearSheet::checkDiameter() {
     if (!diameterPending_) return;
     diameterPending_ = false;
-    if (common::leadingNumber(text("Text10")) < 4) {
+    if (common::leadingNumber(text(ctl::stirrupDiameter)) < 4) {
         services().message("数据不正确，请重新输入");
-        setText("Text10", "6");
+        setText(ctl::stirrupDiameter, "6");
         diameterPending_ = false;
     }
 }
 
+void ShearSheet::chooseHoopForm(int index) {
+    for (const HoopForm& form : hoopForms) {
+        if (form.index != index) continue;
+        hoopForm = text(ui::memberName(ctl::hoopForm, index));
+        psiVb3 = form.psi3;
+        psiVb15 = form.psi15;
+        psiVbStep = form.step;
+    }
+}
+
 void ShearSheet::chooseLoadType(int index) {
-    if (index == 2) {
-        loadType = 2;
-        lambda = 3;
-        loadTypeText = std::string("均布荷载") + crlf + "程序默认剪跨比：λ=3";
-        return;
+    if (index != 0 && index != 1 && index != 2) return;
+    const Load load = index == 1 ? Load::Concentrated : index == 2 ? Load::Uniform : Load::Other;
+    const bool concentrated = load == Load::Concentrated;
+    loadType = concentrated ? 1 : load == Load::Uniform ? 2 : 3;
+    if (load != Load::Uniform) {
+        const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离"
+                                                             : "请输入此梁上荷载距离支座或节点边缘的距离");
+        // The whole answer must be a number; anything else counts as 0.
+        const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
+        ao = number.value_or(0);
     }
-    if (index != 1 && index != 0) return;
-    const bool concentrated = index == 1;
-    loadType = concentrated ? 1 : 3;
-    const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离"
-                                                         : "请输入此梁上荷载距离支座或节点边缘的距离");
-    // The whole answer must be a number; anything else counts as 0.
-    const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
-    ao = number.value_or(0);
-    const int depth = int{h} - int{a};
-    // A depth of zero leaves the ratio without a value: the answer cannot
-    // be used, as a zero distance cannot.
-    if (ao <= 0 || depth == 0) {
+    const ShearSpan span = shearSpan(load, ao, int{h} - int{a});
+    if (span.rule == SpanRule::NoDistance)
         services().message(concentrated ? "数据失常请核实，程序默认剪跨比为1.5" : "数据不合理，程序默认剪跨比λ为1.5");
-        lambda = 1.5;
-        loadTypeText = concentrated ? std::string("集中荷载：未正确输入荷载至支座或节点边缘距离") + crlf +
-                                          "程序默认剪跨比λ为：1.5"
-                                    : std::string("其它荷载：未正确输入荷载至支座或节点边缘距离") + crlf +
-                                          "故程序默认剪跨比λ为：1.5";
+    lambda = span.lambda;
+    loadTypeText = shear::loadTypeText(load, ao, span);
+}
+
+Input ShearSheet::input() const {
+    return {.b = b,
+            .h = h,
+            .a = a,
+            .n = n,
+            .s = s,
+            .Asv = Asv,
+            .V = V,
+            .Sf = Sf,
+            .hf = hf,
+            .nf = nf,
+            .fc = concrete.fc,
+            .ft = concrete.ft,
+            .fyv = static_cast<double>(stirrupSteel.strength),
+            .ff = sheetGrade.ff,
+            .tf = thickness.tf,
+            .lambda = lambda,
+            .psiVb3 = psiVb3,
+            .psiVb15 = psiVb15,
+            .psiVbStep = psiVbStep};
+}
+
+void ShearSheet::calculate() {
+    checkDiameter();
+    if (!passes({
+            {b < 50 || outOfRange(ctl::beamWidth), "数据异常请重新输入梁宽"},
+            {h < 80 || outOfRange(ctl::beamHeight), "数据异常请重新输入梁高"},
+            {a < 10 || outOfRange(ctl::barDistance), "数据异常请重新输入保护层厚度"},
+            {V < 0, "数据异常请重新输入剪力设计值"},
+            {n < 1 || n > 10 || outOfRange(ctl::stirrupLegs), "数据异常请重新输入箍筋肢数"},
+            {s < 50 || s > 400 || outOfRange(ctl::stirrupSpacing), "数据异常请重新输入箍筋间距"},
+            {nf < 1 || nf > 4 || outOfRange(ctl::layers), "数据异常请重新核查碳纤维布层数"},
+            // The strip spacing and height divide the demand of the strips.
+            {Sf <= 0 || outOfRange(ctl::stripSpacing), "数据异常请重新输入纤维复合材条带间距Sf"},
+            {hf <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
+        }))
         return;
-    }
-    const double ratio = ao / depth;
-    loadTypeText = std::string(concentrated ? "集中荷载:集中荷载至支座或节点边缘的距离ao为："
-                                            : "其它荷载:其它荷载至支座或节点边缘的距离ao为：") +
-                   common::generalForm(ao) + "mm" + crlf + "计算剪跨比为：ao/ho=" + common::generalForm(ratio);
-    if (ratio < 1.5) {
-        lambda = 1.5;
-        loadTypeText += std::string(crlf) + (concentrated ? "λ=≤1.5,取λ=1.5" : "λ≤1.5,取λ=1.5");
-    } else if (ratio > 3) {
-        lambda = 3;
-        loadTypeText += std::string(crlf) + "λ≥3.0,取λ=3.0";
-    } else {
-        lambda = ratio;
+    const Input in = input();
+    show(in, design(in));
+}
+
+// Writes the result fields and the report sections of a calculation, then
+// says why it stopped, if it did. A report never mixes two calculations.
+void ShearSheet::show(const Input& in, const Outcome& out) {
+    const ResultTexts results = resultTexts(in, out);
+    setText(ctl::widthResult, results.width);
+    setText(ctl::waistStripResult, results.waistStrip);
+    setText(ctl::layersResult, results.layers);
+    setText(ctl::adhesiveResult, results.adhesive);
+
+    const Choices choices{concrete.grade,  stirrupSteel.grade,   text(ctl::stirrupDiameter), hoopForm,
+                          loadTypeText,    sheetGrade.description, thickness.caption};
+    Sections sections = reportSections(in, out, choices, results);
+    basicInfoText = std::move(sections.basicInfo);
+    sectionLimitText = std::move(sections.sectionLimit);
+    verdictText = std::move(sections.verdict);
+    psiText = std::move(sections.psi);
+    widthText = std::move(sections.width);
+    spacingText = std::move(sections.spacing);
+    waistStripText = std::move(sections.waistStrip);
+    outputText = std::move(sections.output);
+
+    if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
+    if (out.verdict == Verdict::NetSpacingTooWide) {
+        services().message("纤维复合材构造净间距Sfn不满足规范要求");
+        services().message("不应大于0.25倍的梁高或0.7倍的箍筋间距");
+        services().message("可缩小纤维复合材间距");
     }
 }
 
@@ -190,10 +223,11 @@ std::array<std::string, 8> ShearSheet::sections() const {
 }
 
 std::string ShearSheet::assembledReport() const {
-    return report::assemble(report::shearStyle(), sections(), text("Label32"));
+    return report::assemble(report::shearStyle(), sections(), text(ctl::dateTime));
 }
 
 void ShearSheet::writeReport() {
+    checkDiameter();
     reportText = assembledReport();
     report::writeReport(services(), report::shearStyle(), reportText);
 }
@@ -202,5 +236,8 @@ void ShearSheet::printReport() {
     checkDiameter();
     report::printReport(services(), report::shearStyle(), assembledReport());
 }
+
+void ShearSheet::openStripLegend() { services().openWindow("Form5"); }
+void ShearSheet::openHoopFormLegend() { services().openWindow("Form6"); }
 
 }  // namespace shear

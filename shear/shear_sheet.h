@@ -1,12 +1,16 @@
 #pragma once
 // The shear sheet (Form4): a beam strengthened in shear by carbon-fibre
-// strips bonded to its sides as U-hoops or closed hoops.
+// strips bonded to its sides as U-hoops or closed hoops. This holds the
+// sheet's fields and the handlers of its controls; the design is in
+// shear_design.h, the texts it shows in shear_report.h.
 #include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "common/form_core.h"
+#include "materials/materials.h"
+#include "shear/shear_design.h"
 
 namespace shear {
 
@@ -27,12 +31,10 @@ public:
     std::int16_t Sf = 0;  // strip spacing, mm
     double hf = 0;        // bonded strip height on the beam side, mm
     std::int16_t nf = 0;  // CFRP layers
-    double fc = 0, ft = 0;
-    std::string concreteGrade;
-    std::int16_t fyv = 0;
-    std::string stirrupGrade;
-    double ff = 0;
-    double tf = 0;
+    materials::Concrete concrete;
+    materials::SteelBar stirrupSteel;
+    materials::SheetGrade sheetGrade;
+    materials::SheetThickness thickness;
     std::string hoopForm;
     double psiVb3 = 0, psiVb15 = 0, psiVbStep = 0;
 
@@ -42,9 +44,8 @@ public:
     double lambda = 0;          // within 1.5 .. 3
     std::string loadTypeText;
 
-    // Quantities of the last calculation.
-    std::int16_t ho = 0;
-    double hwb = 0, Vmax = 0, Vcs = 0, Vbo = 0, Vbf = 0, psiVb = 0, Af = 0, bf = 0, Sfn = 0;
+    // The design's input as the fields stand.
+    Input input() const;
 
     // Report sections, in report order.
     std::string basicInfoText;
@@ -70,15 +71,22 @@ public:
 
 private:
     void formLoad() override;
-    void chooseLoadType(int index);  // Option5_Click
+    void layersChanged();            // the layers box
+    void diameterChanged();          // the stirrup-diameter box
+    void chooseHoopForm(int index);  // the hoop-form options
+    void chooseLoadType(int index);  // the load-type options
     // The stirrup diameter is checked once its edit is finished.
     void checkDiameter();
-    void calculate();    // Command1_Click
-    void writeReport();  // Command4_Click
+    void calculate();  // the calculate button
+    void show(const Input& in, const Outcome& out);
+    void writeReport();  // the report button
+    void openStripLegend();
+    void openHoopFormLegend();
 
     bool diameterPending_ = false;
     // Integer boxes whose text is beyond the range of their field.
     std::set<std::string> outOfRange_;
+    bool outOfRange(const char* box) const { return outOfRange_.count(box) != 0; }
 };
 
 }  // namespace shear

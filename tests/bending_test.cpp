@@ -1,20 +1,26 @@
-// The bending calculation and its report sections, through the sheet's
-// handlers with scripted services.
+// The bending sheet through its handlers with scripted services: the input
+// checks and their messages, the result fields and report sections it
+// writes, and what it keeps when a calculation stops. The figures
+// themselves are tested on the design (bending_design_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
 
 namespace {
 
 using testing_support::FakeServices;
+namespace ctl = bending::ctl;
 
 const std::string crlf = "\r\n";
-const char* const resultFields[] = {"Label13", "Label15", "Label17", "Label19", "Label24", "Label26"};
+const char* const resultFields[] = {ctl::gradeResult,    ctl::thicknessResult,  ctl::layersResult,
+                                    ctl::adhesiveResult, ctl::bondLengthResult, ctl::widthResult};
+
+std::string layersOption(int member) { return ui::memberName(ctl::layers, member); }
 
 class Bending : public ::testing::Test {
 protected:
@@ -23,7 +29,7 @@ protected:
     void SetUp() override { sheet.load(); }
 
     void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
-    void calculate() { sheet.userClicked("Command1"); }
+    void calculate() { sheet.userClicked(ctl::calculate); }
     std::vector<std::string> results() const {
         std::vector<std::string> r;
         for (const char* f : resultFields) r.push_back(sheet.text(f));
@@ -31,10 +37,10 @@ protected:
     }
     // The beam of the worked examples with As 400, As' 0, Mok 50.
     void smallBeam(const char* moment) {
-        type("Text3", "400");
-        type("Text4", "0");
-        type("Text7", "50");
-        type("Text5", moment);
+        type(ctl::tensionBars, "400");
+        type(ctl::compressionBars, "0");
+        type(ctl::momentBefore, "50");
+        type(ctl::momentAfter, moment);
     }
 };
 
@@ -85,7 +91,7 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
 TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
     smallBeam("80");
     calculate();
-    EXPECT_EQ(sheet.text("Label26"), "139.3mm");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "139.3mm");
     EXPECT_NE(sheet.capacityText.find("=50mm" + crlf), std::string::npos);
     EXPECT_NE(sheet.capacityText.find("Mu=64.80KN.M"), std::string::npos);
     EXPECT_NE(sheet.compressionZoneText.find("代入数据计算x=50.00mm."), std::string::npos);
@@ -94,42 +100,42 @@ TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
     EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=139.27mm"), std::string::npos);
 }
 
-// The bond length counts the bonded area of every layer, and the width at
-// x = 2a takes the thickness reduction km as the width at x > 2a does: both
-// were short (unsafe) when they did not.
-TEST_F(Bending, LayersLengthenTheBondAndReduceTheWidthAtTwiceTheCover) {
+// The layer options reach the design: the layers and the bond length they
+// give are shown and reported (the figures: bending_design_test.cpp).
+TEST_F(Bending, LayerOptionsReachTheResults) {
     const struct {
-        const char* option;  // Option5 member: 1 一层, 3 两层, 2 三层, 4 四层
+        int member;  // 1 一层, 3 两层, 2 三层, 4 四层
         const char* layers;
-        const char* lc;      // Label24 and the summary
+        const char* lc;      // the bond-length field and the summary
         const char* lcLine;  // the width section's bond-length line
         const char* widthAtTwoA;
-        const char* widthLineAtTwoA;
     } cases[] = {
-        {"Option5_1", "1层", "646.3mm", "=646.33mm", "139.3mm", "=139.27mm"},
-        {"Option5_3", "2层", "1092.7mm", "=1092.66mm", "69.6mm", "=69.63mm"},
-        {"Option5_2", "3层", "1539.0mm", "=1538.99mm", "46.4mm", "=46.42mm"},
-        {"Option5_4", "4层", "1985.3mm", "=1985.31mm", "37.8mm", "=37.82mm"},  // km = 0.828
+        {1, "1层", "646.3mm", "=646.33mm", "139.3mm"},
+        {3, "2层", "1092.7mm", "=1092.66mm", "69.6mm"},
+        {2, "3层", "1539.0mm", "=1538.99mm", "46.4mm"},
+        {4, "4层", "1985.3mm", "=1985.31mm", "37.8mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layers);
         FakeServices fresh;
         bending::BendingSheet s{fresh};
         s.load();
-        s.userClicked(c.option);
-        s.userClicked("Command1");
-        EXPECT_EQ(s.text("Label17"), c.layers);
-        EXPECT_EQ(s.text("Label24"), c.lc);
+        s.userClicked(layersOption(c.member));
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(s.text(ctl::layersResult), c.layers);
+        EXPECT_EQ(s.text(ctl::bondLengthResult), c.lc);
         EXPECT_NE(s.sheetWidthText.find(std::string("粘贴长度计算：lc=ff*Af/ffy*bf+200") + c.lcLine + crlf),
                   std::string::npos);
         EXPECT_EQ(s.resultText.substr(s.resultText.rfind(crlf) + 2), std::string("粘贴延伸长度:") + c.lc);
 
         // The beam of the worked example that stays at x = 2a.
-        for (const auto& [box, text] : {std::pair{"Text3", "400"}, {"Text4", "0"}, {"Text7", "50"}, {"Text5", "80"}})
+        for (const auto& [box, text] : {std::pair{ctl::tensionBars, "400"},
+                                        {ctl::compressionBars, "0"},
+                                        {ctl::momentBefore, "50"},
+                                        {ctl::momentAfter, "80"}})
             s.userTextEdited(box, text);
-        s.userClicked("Command1");
-        EXPECT_EQ(s.text("Label26"), c.widthAtTwoA);
-        EXPECT_NE(s.sheetWidthText.find(std::string("碳纤维布的宽度") + c.widthLineAtTwoA + crlf), std::string::npos);
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(s.text(ctl::widthResult), c.widthAtTwoA);
     }
 }
 
@@ -153,20 +159,6 @@ TEST_F(Bending, OutcomesWrittenAsResultsNotMessages) {
     EXPECT_EQ(sheet.sheetWidthText, "");
 }
 
-TEST_F(Bending, MomentsAtMuAndAtOnePointFourMuStrengthen) {
-    // With As 201 (and As' 0) Mu = 360 * 201 * 450 N·mm = 32.562 kN·m, and
-    // 1.4 Mu is 45.5868 in binary arithmetic too.
-    for (const char* moment : {"32.562", "45.5868"}) {
-        smallBeam(moment);
-        type("Text3", "201");
-        type("Text7", "1");
-        calculate();
-        EXPECT_TRUE(services.messages.empty()) << moment;
-        EXPECT_NE(sheet.sheetWidthText, "") << moment;
-        EXPECT_EQ(sheet.text("Label17"), "1层") << moment;
-    }
-}
-
 TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
     // A first calculation fills every field and section.
     calculate();
@@ -176,21 +168,21 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
     };
     for (const Case& c : {Case{"600", "数据异常，请核实后输入"}, Case{"300", "超出界限受压区高度，不能加固"}}) {
         if (std::string(c.moment) == "300") smallBeam("300");
-        else type("Text5", c.moment);
+        else type(ctl::momentAfter, c.moment);
         services.messages.clear();
         calculate();
         EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(services.closed.empty()) << "the sheet stays open";
-        EXPECT_EQ(sheet.text("Label5"), "碳 纤 维 抗 弯 加 固 ");
-        EXPECT_EQ(sheet.text("Label15"), "0.111mm");
-        EXPECT_EQ(sheet.text("Label19"), "宜选用A级胶");
-        EXPECT_EQ(sheet.text("Label24"), "");
-        EXPECT_EQ(sheet.text("Label26"), "");
+        EXPECT_EQ(sheet.text(ctl::title), "碳 纤 维 抗 弯 加 固 ");
+        EXPECT_EQ(sheet.text(ctl::thicknessResult), "0.111mm");
+        EXPECT_EQ(sheet.text(ctl::adhesiveResult), "宜选用A级胶");
+        EXPECT_EQ(sheet.text(ctl::bondLengthResult), "");
+        EXPECT_EQ(sheet.text(ctl::widthResult), "");
         EXPECT_NE(sheet.momentText, "");
         for (const std::string* s : {&sheet.capacityText, &sheet.compressionZoneText, &sheet.lagStrainText,
                                      &sheet.sheetWidthText, &sheet.resultText})
             EXPECT_EQ(*s, "") << c.moment;
-        EXPECT_EQ(sheet.text("Text5"), c.moment);
+        EXPECT_EQ(sheet.text(ctl::momentAfter), c.moment);
     }
 }
 
@@ -201,66 +193,47 @@ TEST_F(Bending, InputChecksInOrder) {
         const char* message;
     };
     const Case cases[] = {
-        {"Text1", "0", "数据异常请重新输入梁宽"},
-        {"Text1", "abc", "数据异常请重新输入梁宽"},
-        {"Text2", "-1", "数据异常请重新输入梁高"},
-        {"Text3", "", "数据异常请重新输入受拉钢筋面积"},
-        {"Text4", "-0.1", "数据异常请重新输入受压钢筋面积"},
-        {"Text5", "-220", "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
-        {"Text6", "0", "数据异常请重新输入保护层厚度"},
-        {"Text6", "500", "数据异常请重新输入保护层厚度"},  // cover equal to the height
-        {"Text7", "-1", "数据异常请重新输入加固前的弯矩,均按正弯矩输入"},
-        {"Text7", "220", "输错了！加固后弯矩比加固前小"},   // equal moments
-        {"Text5", "100", "输错了！加固后弯矩比加固前小"},
+        {ctl::beamWidth, "0", "数据异常请重新输入梁宽"},
+        {ctl::beamWidth, "abc", "数据异常请重新输入梁宽"},
+        {ctl::beamHeight, "-1", "数据异常请重新输入梁高"},
+        {ctl::tensionBars, "", "数据异常请重新输入受拉钢筋面积"},
+        {ctl::compressionBars, "-0.1", "数据异常请重新输入受压钢筋面积"},
+        {ctl::momentAfter, "-220", "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
+        {ctl::barDistance, "0", "数据异常请重新输入保护层厚度"},
+        {ctl::barDistance, "500", "数据异常请重新输入保护层厚度"},  // cover equal to the height
+        {ctl::momentBefore, "-1", "数据异常请重新输入加固前的弯矩,均按正弯矩输入"},
+        {ctl::momentBefore, "220", "输错了！加固后弯矩比加固前小"},  // equal moments
+        {ctl::momentAfter, "100", "输错了！加固后弯矩比加固前小"},
     };
     for (const Case& c : cases) {
         FakeServices fresh;
         bending::BendingSheet s(fresh);
         s.load();
         s.userTextEdited(c.box, c.text);
-        s.userClicked("Command1");
+        s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
-        EXPECT_EQ(s.text("Label13"), "") << "nothing is written after a failed check";
+        EXPECT_EQ(s.text(ctl::gradeResult), "") << "nothing is written after a failed check";
         EXPECT_EQ(s.basicDataText, "");
     }
     // Zero compression bars and a zero moment before are accepted.
-    type("Text4", "0");
-    type("Text7", "0");
+    type(ctl::compressionBars, "0");
+    type(ctl::momentBefore, "0");
     calculate();
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(Bending, LagCoefficientAtTheTableEnds) {
-    // A small moment keeps x at 2a = 50, so rho = As / (1000 * 50) exactly.
-    struct Case {
-        const char* As;
-        bool twoRows;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"350", false, "求得:εfo=0.70*1/(2000000*350*475)="},   // rho 0.007
-        {"350", true, "求得:εfo=0.75*1/(2000000*350*475)="},
-        {"500", false, "求得:εfo=0.90*1/(2000000*500*475)="},   // rho 0.01
-        {"1000", true, "求得:εfo=1.25*1/(2000000*1000*475)="},  // rho 0.02
-        {"2500", false, "求得:εfo=1.28*1/(2000000*2500*475)="}, // rho 0.05, between 0.04 and 0.06
-        {"3000", false, "求得:εfo=1.30*1/(2000000*3000*475)="}, // rho 0.06
-        {"3000", true, "求得:εfo=1.40*1/(2000000*3000*475)="},
-        {"4000", true, "求得:εfo=1.40*1/(2000000*4000*475)="},
-    };
-    for (const Case& c : cases) {
-        FakeServices fresh;
-        bending::BendingSheet s(fresh);
-        s.load();
-        s.userTextEdited("Text1", "1000");
-        s.userTextEdited("Text3", c.As);
-        s.userTextEdited("Text4", "0");
-        s.userTextEdited("Text7", "1");
-        s.userTextEdited("Text5", "2");
-        if (c.twoRows) s.userClicked("Option6_1");
-        s.userClicked("Command1");
-        EXPECT_NE(s.compressionZoneText.find("x=50.00mm."), std::string::npos) << c.As;
-        EXPECT_NE(s.lagStrainText.find(c.line), std::string::npos) << c.As << " " << s.lagStrainText;
-    }
+TEST_F(Bending, BarRowsReachTheLagStrain) {
+    // The figures of the lag-strain table: bending_design_test.cpp.
+    type(ctl::beamWidth, "1000");
+    type(ctl::tensionBars, "3000");
+    type(ctl::compressionBars, "0");
+    type(ctl::momentBefore, "1");
+    type(ctl::momentAfter, "2");
+    calculate();
+    EXPECT_NE(sheet.lagStrainText.find("求得:εfo=1.30*1/(2000000*3000*475)="), std::string::npos);
+    sheet.userClicked(ui::memberName(ctl::barRows, 1));
+    calculate();
+    EXPECT_NE(sheet.lagStrainText.find("求得:εfo=1.40*1/(2000000*3000*475)="), std::string::npos);
 }
 
 TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
@@ -271,11 +244,11 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
         bool refused;
     };
     const Case cases[] = {
-        {{{"Text1", "1e300"}, {"Text2", "1e300"}}, true},
-        {{{"Text2", "1e200"}, {"Text3", "1e200"}, {"Text5", "1e250"}}, true},
-        {{{"Text1", "1e-300"}}, true},
-        {{{"Text5", "1e300"}}, true},
-        {{{"Text3", "1e-300"}, {"Text4", "0"}, {"Text7", "0"}}, false},
+        {{{ctl::beamWidth, "1e300"}, {ctl::beamHeight, "1e300"}}, true},
+        {{{ctl::beamHeight, "1e200"}, {ctl::tensionBars, "1e200"}, {ctl::momentAfter, "1e250"}}, true},
+        {{{ctl::beamWidth, "1e-300"}}, true},
+        {{{ctl::momentAfter, "1e300"}}, true},
+        {{{ctl::tensionBars, "1e-300"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "0"}}, false},
     };
     for (const Case& c : cases) {
         FakeServices fresh;
@@ -286,12 +259,12 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
             s.userTextEdited(box, text);
             what += std::string(box) + "=" + text + " ";
         }
-        s.userClicked("Command1");
+        s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages.size(), c.refused ? 1u : 0u) << what;
         if (c.refused) {
             EXPECT_EQ(fresh.messages.back(), "数据异常，请核实后输入") << what;
-            EXPECT_EQ(s.text("Label26"), "") << what;
-            EXPECT_EQ(s.text("Label24"), "") << what;
+            EXPECT_EQ(s.text(ctl::widthResult), "") << what;
+            EXPECT_EQ(s.text(ctl::bondLengthResult), "") << what;
             EXPECT_EQ(s.resultText, "") << what;
         }
         for (const std::string& section : s.sections()) {

@@ -1,12 +1,17 @@
 // The column sheet through its handlers.
 #include <gtest/gtest.h>
 
+#include "column/column_controls.h"
 #include "column/column_sheet.h"
 #include "fake_services.h"
 
 namespace {
 
 using testing_support::FakeServices;
+namespace ctl = column::ctl;
+
+std::string member(const char* array, int index) { return ui::memberName(array, index); }
+std::string caption(int index) { return ui::memberName(ctl::captions, index); }
 
 class Column : public ::testing::Test {
 protected:
@@ -20,30 +25,33 @@ TEST_F(Column, SquareLayoutAtStart) {
     EXPECT_EQ(sheet.columnLength, 500);
     EXPECT_EQ(sheet.columnWidth, 500);
     EXPECT_EQ(sheet.columnDiameter, 0);
-    EXPECT_EQ(sheet.concreteGrade, "C30");
-    EXPECT_EQ(sheet.fc, 14.3);
-    EXPECT_EQ(sheet.fy, 0);
-    EXPECT_EQ(sheet.barGrade, "");
-    for (const char* grade : {"Option3_0", "Option3_1", "Option3_2"}) EXPECT_FALSE(sheet.checked(grade));
-    EXPECT_EQ(sheet.text("Text4"), "35");
-    EXPECT_EQ(sheet.text("Text5"), "");
-    for (const char* shown : {"Text1", "Text2", "Label3_0", "Label3_1"}) EXPECT_TRUE(sheet.visible(shown)) << shown;
-    for (const char* hidden : {"Text3", "Label3_2"}) EXPECT_FALSE(sheet.visible(hidden)) << hidden;
+    EXPECT_STREQ(sheet.concrete.grade, "C30");
+    EXPECT_EQ(sheet.concrete.fc, 14.3);
+    EXPECT_EQ(sheet.steel.strength, 0);
+    EXPECT_STREQ(sheet.steel.grade, "");
+    for (int grade : {0, 1, 2}) EXPECT_FALSE(sheet.checked(member(ctl::steel, grade)));
+    EXPECT_EQ(sheet.text(ctl::cover), "35");
+    EXPECT_EQ(sheet.text(ctl::axialForce), "");
+    for (const std::string& shown : {std::string(ctl::length), std::string(ctl::width), caption(ctl::widthCaption),
+                                     caption(ctl::lengthCaption)})
+        EXPECT_TRUE(sheet.visible(shown)) << shown;
+    for (const std::string& hidden : {std::string(ctl::diameter), caption(ctl::diameterCaption)})
+        EXPECT_FALSE(sheet.visible(hidden)) << hidden;
 }
 
 TEST_F(Column, ShapeSwitchReadsTheBoxesOnlyWhenSelected) {
-    sheet.userClicked("Option1_1");
+    sheet.userClicked(member(ctl::shape, 1));
     EXPECT_EQ(sheet.columnShape, "圆柱");
     EXPECT_EQ(sheet.columnDiameter, 600);
-    EXPECT_TRUE(sheet.visible("Text3"));
-    EXPECT_FALSE(sheet.visible("Text1"));
-    EXPECT_FALSE(sheet.visible("Label3_1"));
-    sheet.userTextEdited("Text3", "800");
+    EXPECT_TRUE(sheet.visible(ctl::diameter));
+    EXPECT_FALSE(sheet.visible(ctl::length));
+    EXPECT_FALSE(sheet.visible(caption(ctl::lengthCaption)));
+    sheet.userTextEdited(ctl::diameter, "800");
     EXPECT_EQ(sheet.columnDiameter, 600);
-    sheet.userClicked("Option1_0");
-    sheet.userTextEdited("Text1", "700");
+    sheet.userClicked(member(ctl::shape, 0));
+    sheet.userTextEdited(ctl::length, "700");
     EXPECT_EQ(sheet.columnLength, 500);
-    sheet.userClicked("Option1_1");
+    sheet.userClicked(member(ctl::shape, 1));
     EXPECT_EQ(sheet.columnDiameter, 800);
 
     struct Case {
@@ -53,26 +61,26 @@ TEST_F(Column, ShapeSwitchReadsTheBoxesOnlyWhenSelected) {
     // Whole numbers, halves to even; anything else keeps the field.
     for (const Case& c : {Case{"12.5", 12}, Case{"13.5", 14}, Case{" 450 ", 450}, Case{"", 450}, Case{"abc", 450},
                           Case{"40000", 450}, Case{"300mm", 450}}) {
-        sheet.userTextEdited("Text1", c.text);
-        sheet.userClicked("Option1_0");
+        sheet.userTextEdited(ctl::length, c.text);
+        sheet.userClicked(member(ctl::shape, 0));
         EXPECT_EQ(sheet.columnLength, c.length) << c.text;
-        sheet.userClicked("Option1_1");
+        sheet.userClicked(member(ctl::shape, 1));
     }
 }
 
 TEST_F(Column, ForceAreaAndGrades) {
-    sheet.userTextEdited("Text5", "1200kN");
+    sheet.userTextEdited(ctl::axialForce, "1200kN");
     EXPECT_EQ(sheet.N, 1200);
-    sheet.userTextEdited("Text6", "2513");
+    sheet.userTextEdited(ctl::barArea, "2513");
     EXPECT_EQ(sheet.As, 2513);
-    sheet.userTextEdited("Text6", "");
+    sheet.userTextEdited(ctl::barArea, "");
     EXPECT_EQ(sheet.As, 0);
-    sheet.userClicked("Option2_1");
-    EXPECT_EQ(sheet.concreteGrade, "C20");
-    EXPECT_EQ(sheet.ft, 1.1);
-    sheet.userClicked("Option3_1");
-    EXPECT_EQ(sheet.fy, 300);
-    EXPECT_EQ(sheet.barGrade, "二级钢");
+    sheet.userClicked(member(ctl::concrete, 1));
+    EXPECT_STREQ(sheet.concrete.grade, "C20");
+    EXPECT_EQ(sheet.concrete.ft, 1.1);
+    sheet.userClicked(member(ctl::steel, 1));
+    EXPECT_EQ(sheet.steel.strength, 300);
+    EXPECT_STREQ(sheet.steel.grade, "二级钢");
 }
 
 }  // namespace

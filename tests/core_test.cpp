@@ -1,15 +1,20 @@
-// The menu, the About window and the bending sheet's inputs, driven through
-// their handlers with scripted services and no window.
+// The menu, the About window, the bending sheet's inputs and the material
+// options of every sheet, driven through their handlers with scripted
+// services and no window.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/menu.h"
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
+#include "column/column_controls.h"
+#include "column/column_sheet.h"
 #include "fake_services.h"
 #include "materials/materials.h"
+#include "shear/shear_controls.h"
+#include "shear/shear_sheet.h"
 
 namespace {
 
@@ -88,12 +93,16 @@ protected:
     FakeServices services;
     bending::BendingSheet sheet{services};
     void SetUp() override { sheet.load(); }
+    void click(const char* array, int member) { sheet.userClicked(ui::memberName(array, member)); }
 };
 
+namespace ctl = bending::ctl;
+
 TEST_F(BendingInputs, DefaultsAfterLoading) {
-    const std::pair<const char*, const char*> boxes[] = {{"Text1", "250"}, {"Text2", "500"}, {"Text3", "1257"},
-                                                         {"Text4", "509"}, {"Text5", "220"}, {"Text6", "25"},
-                                                         {"Text7", "150"}};
+    const std::pair<const char*, const char*> boxes[] = {
+        {ctl::beamWidth, "250"},      {ctl::beamHeight, "500"},  {ctl::tensionBars, "1257"},
+        {ctl::compressionBars, "509"}, {ctl::momentAfter, "220"}, {ctl::barDistance, "25"},
+        {ctl::momentBefore, "150"}};
     for (const auto& [box, text] : boxes) EXPECT_EQ(sheet.text(box), text) << box;
     EXPECT_EQ(sheet.b, 250);
     EXPECT_EQ(sheet.h, 500);
@@ -103,25 +112,28 @@ TEST_F(BendingInputs, DefaultsAfterLoading) {
     EXPECT_EQ(sheet.a, 25);
     EXPECT_EQ(sheet.Mok, 150);
 
-    for (const char* on : {"Option1_9", "Option2_5", "Option3_2", "Option4_0", "Option5_1", "Option6_0"})
-        EXPECT_TRUE(sheet.checked(on)) << on;
-    EXPECT_EQ(sheet.text("Option1_9"), "C30");
-    EXPECT_EQ(sheet.text("Option5_1"), "一层");
-    EXPECT_FALSE(sheet.checked("Option5_0"));
-    EXPECT_EQ(sheet.fc, 14.3);
-    EXPECT_EQ(sheet.ft, 1.43);
-    EXPECT_EQ(sheet.concreteGrade, "C30");
-    EXPECT_EQ(sheet.fy, 360);
-    EXPECT_EQ(sheet.steelGrade, "三级钢");
-    EXPECT_EQ(sheet.ff, 2300);
-    EXPECT_EQ(sheet.ef, 230000);
-    EXPECT_EQ(sheet.tf, 0.111);
-    EXPECT_EQ(sheet.nf, 1);
+    const std::pair<const char*, int> selected[] = {{ctl::concrete, 9},   {ctl::steel, 5},  {ctl::sheetGrade, 2},
+                                                    {ctl::thickness, 0}, {ctl::layers, 1}, {ctl::barRows, 0}};
+    for (const auto& [array, member] : selected)
+        EXPECT_TRUE(sheet.checked(ui::memberName(array, member))) << array << " " << member;
+    EXPECT_EQ(sheet.text(ui::memberName(ctl::concrete, 9)), "C30");
+    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 1)), "一层");
+    EXPECT_FALSE(sheet.checked(ui::memberName(ctl::layers, 0)));
+    EXPECT_EQ(sheet.concrete.fc, 14.3);
+    EXPECT_EQ(sheet.concrete.ft, 1.43);
+    EXPECT_STREQ(sheet.concrete.grade, "C30");
+    EXPECT_EQ(sheet.steel.strength, 360);
+    EXPECT_STREQ(sheet.steel.grade, "三级钢");
+    EXPECT_EQ(sheet.sheetGrade.ff, 2300);
+    EXPECT_EQ(sheet.sheetGrade.ef, 230000);
+    EXPECT_EQ(sheet.thickness.tf, 0.111);
+    EXPECT_EQ(sheet.layers.nf, 1);
     EXPECT_EQ(sheet.barRows, 1);
     EXPECT_EQ(sheet.barRowsText, "单排");
 
-    EXPECT_EQ(sheet.text("Label28"), "2026-12-13 9:05:07");
-    for (const char* result : {"Label13", "Label15", "Label17", "Label19", "Label24", "Label26"})
+    EXPECT_EQ(sheet.text(ctl::dateTime), "2026-12-13 9:05:07");
+    for (const char* result : {ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
+                               ctl::bondLengthResult, ctl::widthResult})
         EXPECT_EQ(sheet.text(result), "") << result;
 }
 
@@ -133,10 +145,14 @@ TEST_F(BendingInputs, BoxesFollowEveryKeystrokeByTheLeadingNumber) {
         double expected;
     };
     const Case cases[] = {
-        {"Text1", "300mm", &bending::BendingSheet::b, 300}, {"Text1", "", &bending::BendingSheet::b, 0},
-        {"Text2", "6 00", &bending::BendingSheet::h, 600},  {"Text3", "1e3", &bending::BendingSheet::As, 1000},
-        {"Text4", "abc", &bending::BendingSheet::AsPrime, 0}, {"Text5", "-5", &bending::BendingSheet::M, -5},
-        {"Text6", "2D1", &bending::BendingSheet::a, 20},    {"Text7", "75.5kN", &bending::BendingSheet::Mok, 75.5},
+        {ctl::beamWidth, "300mm", &bending::BendingSheet::b, 300},
+        {ctl::beamWidth, "", &bending::BendingSheet::b, 0},
+        {ctl::beamHeight, "6 00", &bending::BendingSheet::h, 600},
+        {ctl::tensionBars, "1e3", &bending::BendingSheet::As, 1000},
+        {ctl::compressionBars, "abc", &bending::BendingSheet::AsPrime, 0},
+        {ctl::momentAfter, "-5", &bending::BendingSheet::M, -5},
+        {ctl::barDistance, "2D1", &bending::BendingSheet::a, 20},
+        {ctl::momentBefore, "75.5kN", &bending::BendingSheet::Mok, 75.5},
     };
     for (const Case& c : cases) {
         sheet.userTextEdited(c.box, c.text);
@@ -144,60 +160,69 @@ TEST_F(BendingInputs, BoxesFollowEveryKeystrokeByTheLeadingNumber) {
     }
     // Typing neither checks nor calculates.
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.text("Label26"), "");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "");
 }
 
 TEST_F(BendingInputs, OptionsCopyTheRowOfTheirCaption) {
     // The indexes are out of visual order; the caption decides.
-    sheet.userClicked("Option1_7");
-    EXPECT_EQ(sheet.concreteGrade, "C25");
-    EXPECT_EQ(sheet.fc, 11.9);
-    EXPECT_EQ(sheet.ft, 1.27);
-    EXPECT_FALSE(sheet.checked("Option1_9"));
-    sheet.userClicked("Option1_8");
-    EXPECT_EQ(sheet.concreteGrade, "C20");
-    EXPECT_EQ(sheet.fc, 9.6);
-    EXPECT_EQ(sheet.ft, 1.10);
+    click(ctl::concrete, 7);
+    EXPECT_STREQ(sheet.concrete.grade, "C25");
+    EXPECT_EQ(sheet.concrete.fc, 11.9);
+    EXPECT_EQ(sheet.concrete.ft, 1.27);
+    EXPECT_FALSE(sheet.checked(ui::memberName(ctl::concrete, 9)));
+    click(ctl::concrete, 8);
+    EXPECT_STREQ(sheet.concrete.grade, "C20");
+    EXPECT_EQ(sheet.concrete.fc, 9.6);
+    EXPECT_EQ(sheet.concrete.ft, 1.10);
     for (const auto& [index, grade] : std::vector<std::pair<int, const char*>>{{6, "C15"}, {10, "C35"}, {11, "C40"}}) {
-        sheet.userClicked("Option1_" + std::to_string(index));
-        EXPECT_EQ(sheet.concreteGrade, grade);
-        EXPECT_EQ(sheet.fc, materials::concrete(grade)->fc);
+        click(ctl::concrete, index);
+        EXPECT_STREQ(sheet.concrete.grade, grade);
+        EXPECT_EQ(sheet.concrete.fc, materials::concrete(grade)->fc);
     }
 
-    sheet.userClicked("Option2_3");
-    EXPECT_EQ(sheet.fy, 210);
-    EXPECT_EQ(sheet.steelGrade, "一级钢");
-    sheet.userClicked("Option2_4");
-    EXPECT_EQ(sheet.fy, 300);
-    EXPECT_EQ(sheet.steelGrade, "二级钢");
+    click(ctl::steel, 3);
+    EXPECT_EQ(sheet.steel.strength, 210);
+    EXPECT_STREQ(sheet.steel.grade, "一级钢");
+    click(ctl::steel, 4);
+    EXPECT_EQ(sheet.steel.strength, 300);
+    EXPECT_STREQ(sheet.steel.grade, "二级钢");
 
-    sheet.userClicked("Option3_3");
-    EXPECT_EQ(sheet.ff, 2000);
-    EXPECT_EQ(sheet.ef, 200000);
+    click(ctl::sheetGrade, 3);
+    EXPECT_EQ(sheet.sheetGrade.ff, 2000);
+    EXPECT_EQ(sheet.sheetGrade.ef, 200000);
 
-    sheet.userClicked("Option4_2");
-    EXPECT_EQ(sheet.tf, 0.25);
-    sheet.userClicked("Option4_3");
-    EXPECT_EQ(sheet.tf, 0.333);
+    click(ctl::thickness, 2);
+    EXPECT_EQ(sheet.thickness.tf, 0.25);
+    click(ctl::thickness, 3);
+    EXPECT_EQ(sheet.thickness.tf, 0.333);
 
-    sheet.userClicked("Option5_3");
-    EXPECT_EQ(sheet.text("Option5_3"), "两层");
-    EXPECT_EQ(sheet.nf, 2);
-    sheet.userClicked("Option5_2");
-    EXPECT_EQ(sheet.text("Option5_2"), "三层");
-    EXPECT_EQ(sheet.nf, 3);
-    sheet.userClicked("Option5_4");
-    EXPECT_EQ(sheet.nf, 4);
-    sheet.userClicked("Option5_0");  // the member under "一层" changes nothing
-    EXPECT_EQ(sheet.nf, 4);
+    click(ctl::layers, 3);
+    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 3)), "两层");
+    EXPECT_EQ(sheet.layers.nf, 2);
+    click(ctl::layers, 2);
+    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 2)), "三层");
+    EXPECT_EQ(sheet.layers.nf, 3);
+    click(ctl::layers, 4);
+    EXPECT_EQ(sheet.layers.nf, 4);
+    click(ctl::layers, 0);  // the member under "一层" changes nothing
+    EXPECT_EQ(sheet.layers.nf, 4);
 
-    sheet.userClicked("Option6_1");
-    EXPECT_EQ(sheet.text("Option6_1"), "双排以上");
+    click(ctl::barRows, 1);
+    EXPECT_EQ(sheet.text(ui::memberName(ctl::barRows, 1)), "双排以上");
     EXPECT_EQ(sheet.barRows, 2);
     EXPECT_EQ(sheet.barRowsText, "双排及以上");
-    sheet.userClicked("Option6_0");
+    click(ctl::barRows, 0);
     EXPECT_EQ(sheet.barRows, 1);
     EXPECT_EQ(sheet.barRowsText, "单排");
+
+    // The design takes what the options chose.
+    const bending::Input in = sheet.input();
+    EXPECT_EQ(in.fc, 19.1);
+    EXPECT_EQ(in.fy, 300);
+    EXPECT_EQ(in.ff, 2000);
+    EXPECT_EQ(in.tf, 0.333);
+    EXPECT_EQ(in.nf, 4);
+    EXPECT_FALSE(in.twoBarRows);
 }
 
 TEST(MaterialTables, SheetGradesAndThicknessCaptions) {
@@ -205,11 +230,31 @@ TEST(MaterialTables, SheetGradesAndThicknessCaptions) {
     EXPECT_STREQ(materials::sheetGrade("高强度II级")->description,
                  "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
     EXPECT_EQ(materials::sheetThickness("0.250")->tf, 0.25);
-    // Each sheet's arrays select the rows of their captions.
-    EXPECT_STREQ(materials::captionOf(materials::shear::concrete, 7), "C20");
-    EXPECT_STREQ(materials::captionOf(materials::bending::concrete, 7), "C25");
-    EXPECT_STREQ(materials::captionOf(materials::column::concrete, 3), "C30");
-    EXPECT_EQ(materials::captionOf(materials::bending::layers, 0), nullptr);
+    EXPECT_EQ(materials::concrete("C45"), nullptr);
+    EXPECT_EQ(materials::layerCount("Option5"), nullptr);
+}
+
+// Each sheet's options select the rows of their captions: the same member
+// index names other grades on other sheets.
+TEST(MaterialOptions, CaptionsDecideTheRow) {
+    FakeServices services;
+    bending::BendingSheet bending(services);
+    shear::ShearSheet shear(services);
+    column::ColumnSheet column(services);
+    for (common::FormCore* sheet : std::initializer_list<common::FormCore*>{&bending, &shear, &column}) sheet->load();
+    EXPECT_EQ(bending.text(ui::memberName(bending::ctl::concrete, 7)), "C25");
+    EXPECT_EQ(shear.text(ui::memberName(shear::ctl::concrete, 7)), "C20");
+    EXPECT_EQ(column.text(ui::memberName(column::ctl::concrete, 3)), "C30");
+    EXPECT_EQ(bending.text(ui::memberName(bending::ctl::layers, 0)), "Option5");  // selects no row
+
+    bending.userClicked(ui::memberName(bending::ctl::concrete, 7));
+    shear.userClicked(ui::memberName(shear::ctl::concrete, 7));
+    EXPECT_STREQ(bending.concrete.grade, "C25");
+    EXPECT_STREQ(shear.concrete.grade, "C20");
+    column.userClicked(ui::memberName(column::ctl::steel, 2));
+    shear.userClicked(ui::memberName(shear::ctl::stirrupSteel, 2));
+    EXPECT_EQ(column.steel.strength, 360);
+    EXPECT_EQ(shear.stirrupSteel.strength, 360);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 
 #include "fake_services.h"
 #include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_controls.h"
+#include "rebar_area/rebar_area_design.h"
 
 namespace {
 
 using testing_support::FakeServices;
+namespace ctl = rebar_area::ctl;
 
 TEST(RebarArea, Totals) {
     struct Case {
@@ -18,17 +21,17 @@ TEST(RebarArea, Totals) {
     };
     const Case cases[] = {
         {{}, "508.92"},                                        // 2 × 18
-        {{{"Text1", "25"}, {"Text2", "4"}}, "1963.44"},
-        {{{"Text4", "2"}}, "1137.22"},                         // 2 × 18 and 2 × 20
-        {{{"Text1", "20"}, {"Text2", "3"}, {"Text4", "3"}}, "1884.9"},  // no trailing zero
-        {{{"Text2", "2.5"}}, "508.92"},                        // 2.5 bars count as 2
-        {{{"Text2", "3.5"}}, "1017.85"},                       // 3.5 as 4
-        {{{"Text7", "1"}, {"Text2", " 0 "}}, "380.12"},        // third row alone, blanks around
-        {{{"Text2", "-2"}}, "-508.92"},                        // tested nothing, as it always was
-        {{{"Text1", "18mm"}}, ""},                             // not a number as a whole
-        {{{"Text2", ""}}, ""},
-        {{{"Text4", "40000"}}, ""},                            // beyond a 16-bit count
-        {{{"Text1", "1e200"}}, ""},                            // beyond the arithmetic
+        {{{ctl::firstDiameter, "25"}, {ctl::firstCount, "4"}}, "1963.44"},
+        {{{ctl::secondCount, "2"}}, "1137.22"},                         // 2 × 18 and 2 × 20
+        {{{ctl::firstDiameter, "20"}, {ctl::firstCount, "3"}, {ctl::secondCount, "3"}}, "1884.9"},  // no trailing zero
+        {{{ctl::firstCount, "2.5"}}, "508.92"},                        // 2.5 bars count as 2
+        {{{ctl::firstCount, "3.5"}}, "1017.85"},                       // 3.5 as 4
+        {{{ctl::thirdCount, "1"}, {ctl::firstCount, " 0 "}}, "380.12"},        // third row alone, blanks around
+        {{{ctl::firstCount, "-2"}}, "-508.92"},                        // tested nothing, as it always was
+        {{{ctl::firstDiameter, "18mm"}}, ""},                             // not a number as a whole
+        {{{ctl::firstCount, ""}}, ""},
+        {{{ctl::secondCount, "40000"}}, ""},                            // beyond a 16-bit count
+        {{{ctl::firstDiameter, "1e200"}}, ""},                            // beyond the arithmetic
     };
     for (const Case& c : cases) {
         FakeServices services;
@@ -39,9 +42,9 @@ TEST(RebarArea, Totals) {
             form.userTextEdited(box, text);
             what += std::string(box) + "=" + text + " ";
         }
-        EXPECT_EQ(form.text("Text5"), "") << what;
-        form.userClicked("Command1");
-        EXPECT_EQ(form.text("Text5"), c.total) << what;
+        EXPECT_EQ(form.text(ctl::total), "") << what;
+        form.userClicked(ctl::calculate);
+        EXPECT_EQ(form.text(ctl::total), c.total) << what;
         EXPECT_TRUE(services.messages.empty());
     }
 }
@@ -50,15 +53,35 @@ TEST(RebarArea, TotalOnlyChangesOnThePress) {
     FakeServices services;
     rebar_area::RebarArea form(services);
     form.load();
-    EXPECT_EQ(form.text("Text1"), "18");
-    EXPECT_EQ(form.text("Text6"), "22");
-    form.userClicked("Command1");
+    EXPECT_EQ(form.text(ctl::firstDiameter), "18");
+    EXPECT_EQ(form.text(ctl::thirdDiameter), "22");
+    form.userClicked(ctl::calculate);
     EXPECT_EQ(form.totalAs, 508.92);
-    form.userTextEdited("Text2", "4");
+    form.userTextEdited(ctl::firstCount, "4");
     EXPECT_EQ(form.n1, 4);
-    EXPECT_EQ(form.text("Text5"), "508.92");
-    form.userClicked("Command1");
-    EXPECT_EQ(form.text("Text5"), "1017.85");
+    EXPECT_EQ(form.text(ctl::total), "508.92");
+    form.userClicked(ctl::calculate);
+    EXPECT_EQ(form.text(ctl::total), "1017.85");
+}
+
+TEST(RebarAreaDesign, SumOfTheRows) {
+    EXPECT_EQ(rebar_area::pi, 3.1415);
+    const struct {
+        rebar_area::Input in;
+        rebar_area::Verdict verdict;
+        double total;
+    } cases[] = {
+        {{{18, 2}, {20, 0}, {22, 0}}, rebar_area::Verdict::Total, 508.92},
+        {{{18, 2}, {20, 2}, {22, 0}}, rebar_area::Verdict::Total, 1137.22},
+        {{{0, 0}, {0, 0}, {22, 1}}, rebar_area::Verdict::Total, 380.12},
+        {{{18, -2}, {20, 0}, {22, 0}}, rebar_area::Verdict::Total, -508.92},
+        {{{1e200, 2}, {20, 0}, {22, 0}}, rebar_area::Verdict::NotFinite, 0},
+    };
+    for (const auto& c : cases) {
+        const rebar_area::Outcome out = rebar_area::design(c.in);
+        EXPECT_EQ(out.verdict, c.verdict) << c.total;
+        EXPECT_EQ(out.total, c.total);
+    }
 }
 
 }  // namespace

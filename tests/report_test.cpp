@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
 #include "report/gbk.h"
@@ -123,7 +124,7 @@ protected:
         std::sort(found.begin(), found.end());
         return found;
     }
-    void press() { sheet.userClicked("Command2"); }
+    void press() { sheet.userClicked(bending::ctl::writeReport); }
 };
 
 TEST_F(BendingReport, BeforeAnyCalculation) {
@@ -139,7 +140,7 @@ TEST_F(BendingReport, BeforeAnyCalculation) {
 }
 
 TEST_F(BendingReport, AfterTheDefaultCalculation) {
-    sheet.userClicked("Command1");
+    sheet.userClicked(bending::ctl::calculate);
     services.savePaths = {path("梁一.doc")};  // the extension is not doubled
     press();
     EXPECT_EQ(readFile(path("梁一.doc")), golden("bending_default.doc"));
@@ -153,7 +154,7 @@ TEST_F(BendingReport, PrintedAsWritten) {
     for (const auto& [calculated, file] : cases) {
         SCOPED_TRACE(file);
         services.printed.clear();
-        if (calculated) sheet.userClicked("Command1");
+        if (calculated) sheet.userClicked(bending::ctl::calculate);
         sheet.printReport();
         ASSERT_EQ(services.printed.size(), 1u);
         EXPECT_EQ(services.printed[0].documentName, "结构抗弯加固计算书");
@@ -168,7 +169,7 @@ TEST_F(BendingReport, PrintedAsWritten) {
 TEST_F(BendingReport, OverwriteQuestion) {
     const std::string old = "old report\r\n";
     const std::string existing = path("a.doc");
-    sheet.userClicked("Command1");
+    sheet.userClicked(bending::ctl::calculate);
     const std::string report = golden("bending_default.doc");
 
     // Cancel: nothing written anywhere.

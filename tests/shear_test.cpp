@@ -1,5 +1,7 @@
 // The shear sheet through its handlers: typing corrections, load type and
-// shear-span ratio, the calculation and its report sections.
+// shear-span ratio, the calculation's checks, result fields and report
+// sections. The figures themselves are tested on the design
+// (shear_design_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,12 +12,16 @@
 
 #include "fake_services.h"
 #include "report/gbk.h"
+#include "shear/shear_controls.h"
 #include "shear/shear_sheet.h"
 
 namespace {
 
 using testing_support::FakeServices;
+namespace ctl = shear::ctl;
 const std::string crlf = "\r\n";
+
+std::string member(const char* array, int index) { return ui::memberName(array, index); }
 
 class Shear : public ::testing::Test {
 protected:
@@ -23,9 +29,9 @@ protected:
     shear::ShearSheet sheet{services};
     void SetUp() override { sheet.load(); }
     void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
-    void calculate() { sheet.userClicked("Command1"); }
+    void calculate() { sheet.userClicked(ctl::calculate); }
     // Chooses a load type, answering the distance question.
-    void load(const char* option, std::optional<std::string> answer) {
+    void load(const std::string& option, std::optional<std::string> answer) {
         services.inputs.push_back(std::move(answer));
         sheet.userClicked(option);
     }
@@ -42,20 +48,21 @@ TEST_F(Shear, DefaultsAfterLoading) {
     EXPECT_EQ(sheet.V, 200);
     EXPECT_EQ(sheet.hf, 300);
     EXPECT_DOUBLE_EQ(sheet.Asv, 50.2654816);
-    EXPECT_EQ(sheet.concreteGrade, "C30");
-    EXPECT_EQ(sheet.fyv, 210);
-    EXPECT_EQ(sheet.stirrupGrade, "一级钢");
-    EXPECT_EQ(sheet.ff, 2300);
-    EXPECT_EQ(sheet.tf, 0.111);
+    EXPECT_STREQ(sheet.concrete.grade, "C30");
+    EXPECT_EQ(sheet.stirrupSteel.strength, 210);
+    EXPECT_STREQ(sheet.stirrupSteel.grade, "一级钢");
+    EXPECT_EQ(sheet.sheetGrade.ff, 2300);
+    EXPECT_EQ(sheet.thickness.tf, 0.111);
     EXPECT_EQ(sheet.hoopForm, "胶锚或钢板锚U形箍");
     EXPECT_EQ(sheet.psiVb3, 0.92);
     EXPECT_EQ(sheet.lambda, 3);
     EXPECT_EQ(sheet.loadTypeText, "均布荷载" + crlf + "程序默认剪跨比：λ=3");
-    for (const char* on : {"Option1_9", "Option4_0", "Option2_0", "Option5_2", "Option6_1", "Option7_0"})
+    for (const std::string& on : {member(ctl::concrete, 9), member(ctl::stirrupSteel, 0), member(ctl::sheetGrade, 0),
+                                  member(ctl::loadType, 2), member(ctl::hoopForm, 1), member(ctl::thickness, 0)})
         EXPECT_TRUE(sheet.checked(on)) << on;
-    EXPECT_EQ(sheet.text("Label19"), "高强度I级,面积质量<=300且不得采取预浸法生产的材料");
-    EXPECT_EQ(sheet.text("Label24"), "0.111mm");
-    EXPECT_EQ(sheet.text("Label32"), "2026-12-13 9:05:07");
+    EXPECT_EQ(sheet.text(ctl::gradeResult), "高强度I级,面积质量<=300且不得采取预浸法生产的材料");
+    EXPECT_EQ(sheet.text(ctl::thicknessResult), "0.111mm");
+    EXPECT_EQ(sheet.text(ctl::dateTime), "2026-12-13 9:05:07");
     EXPECT_TRUE(services.prompts.empty());
     EXPECT_TRUE(services.messages.empty());
 }
@@ -63,69 +70,69 @@ TEST_F(Shear, DefaultsAfterLoading) {
 TEST_F(Shear, BoxesAndOptions) {
     const std::pair<const char*, int> halves[] = {{"250.5", 250}, {"251.5", 252}, {"2.5", 2}, {"abc", 0}, {"300mm", 300}};
     for (const auto& [text, value] : halves) {
-        type("Text1", text);
+        type(ctl::beamWidth, text);
         EXPECT_EQ(sheet.b, value) << text;
     }
-    type("Text10", "12");
+    type(ctl::stirrupDiameter, "12");
     EXPECT_DOUBLE_EQ(sheet.Asv, 113.0973336);
-    sheet.userClicked("Option1_7");
-    EXPECT_EQ(sheet.concreteGrade, "C20");
-    EXPECT_EQ(sheet.fc, 9.6);
-    sheet.userClicked("Option1_8");
-    EXPECT_EQ(sheet.concreteGrade, "C25");
-    sheet.userClicked("Option4_2");
-    EXPECT_EQ(sheet.fyv, 360);
-    EXPECT_EQ(sheet.stirrupGrade, "三级钢");
-    sheet.userClicked("Option2_1");
-    EXPECT_EQ(sheet.ff, 2000);
-    EXPECT_EQ(sheet.text("Label19"), "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
-    sheet.userClicked("Option7_2");
-    EXPECT_EQ(sheet.tf, 0.25);
-    EXPECT_EQ(sheet.text("Label24"), "0.250mm");
-    sheet.userClicked("Option6_0");
+    sheet.userClicked(member(ctl::concrete, 7));
+    EXPECT_STREQ(sheet.concrete.grade, "C20");
+    EXPECT_EQ(sheet.concrete.fc, 9.6);
+    sheet.userClicked(member(ctl::concrete, 8));
+    EXPECT_STREQ(sheet.concrete.grade, "C25");
+    sheet.userClicked(member(ctl::stirrupSteel, 2));
+    EXPECT_EQ(sheet.stirrupSteel.strength, 360);
+    EXPECT_STREQ(sheet.stirrupSteel.grade, "三级钢");
+    sheet.userClicked(member(ctl::sheetGrade, 1));
+    EXPECT_EQ(sheet.sheetGrade.ff, 2000);
+    EXPECT_EQ(sheet.text(ctl::gradeResult), "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
+    sheet.userClicked(member(ctl::thickness, 2));
+    EXPECT_EQ(sheet.thickness.tf, 0.25);
+    EXPECT_EQ(sheet.text(ctl::thicknessResult), "0.250mm");
+    sheet.userClicked(member(ctl::hoopForm, 0));
     EXPECT_EQ(sheet.hoopForm, "环形箍及加锚封闭箍");
     EXPECT_EQ(sheet.psiVb15, 0.68);
 }
 
 TEST_F(Shear, LayerCountCorrectedWhileTyping) {
-    type("Text9", "5");
+    type(ctl::layers, "5");
     EXPECT_EQ(services.messages, std::vector<std::string>{"不能超过4层"});
-    EXPECT_EQ(sheet.text("Text9"), "4");
+    EXPECT_EQ(sheet.text(ctl::layers), "4");
     EXPECT_EQ(sheet.nf, 4);
     for (const char* accepted : {"0", "-1", "4.5"}) {
         services.messages.clear();
-        type("Text9", accepted);
+        type(ctl::layers, accepted);
         EXPECT_TRUE(services.messages.empty()) << accepted;
-        EXPECT_EQ(sheet.text("Text9"), accepted);
+        EXPECT_EQ(sheet.text(ctl::layers), accepted);
     }
-    type("Text9", "40000");
-    EXPECT_EQ(sheet.text("Text9"), "4");
+    type(ctl::layers, "40000");
+    EXPECT_EQ(sheet.text(ctl::layers), "4");
 }
 
 TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     // Typing 10 or 12 passes through "1" without a message.
-    type("Text10", "");
-    type("Text10", "1");
-    type("Text10", "10");
+    type(ctl::stirrupDiameter, "");
+    type(ctl::stirrupDiameter, "1");
+    type(ctl::stirrupDiameter, "10");
     EXPECT_TRUE(services.messages.empty());
-    sheet.userEditFinished("Text10");
+    sheet.userEditFinished(ctl::stirrupDiameter);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.text("Text10"), "10");
+    EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "10");
 
-    type("Text10", "3.9");
-    sheet.userEditFinished("Text10");
+    type(ctl::stirrupDiameter, "3.9");
+    sheet.userEditFinished(ctl::stirrupDiameter);
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
-    EXPECT_EQ(sheet.text("Text10"), "6");
+    EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "6");
     EXPECT_DOUBLE_EQ(sheet.Asv, 28.2743334);
 
     // A press of "计  算" that ends the edit: the message first, then the
     // calculation with the corrected diameter.
     services.messages.clear();
-    type("Text10", "");
+    type(ctl::stirrupDiameter, "");
     calculate();
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
     EXPECT_NE(sheet.basicInfoText.find("一级钢6@200mm(2)"), std::string::npos);
-    sheet.userEditFinished("Text10");  // the focus leaves the box afterwards
+    sheet.userEditFinished(ctl::stirrupDiameter);  // the focus leaves the box afterwards
     EXPECT_EQ(services.messages.size(), 1u);
 
     // Printing ends a pending edit as the report button does.
@@ -139,7 +146,7 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
 
 TEST_F(Shear, LoadTypeAndShearSpanRatio) {
     struct Case {
-        const char* option;
+        std::string option;
         std::optional<std::string> answer;
         double lambda;
         std::string text;
@@ -148,22 +155,22 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
     const std::string conc = "集中荷载:集中荷载至支座或节点边缘的距离ao为：";
     const std::string other = "其它荷载:其它荷载至支座或节点边缘的距离ao为：";
     const Case cases[] = {
-        {"Option5_1", "1000", 1000.0 / 475, conc + "1000mm" + crlf + "计算剪跨比为：ao/ho=2.10526315789474", {}},
-        {"Option5_1", " 500 ", 1.5,
+        {member(ctl::loadType, 1), "1000", 1000.0 / 475, conc + "1000mm" + crlf + "计算剪跨比为：ao/ho=2.10526315789474", {}},
+        {member(ctl::loadType, 1), " 500 ", 1.5,
          conc + "500mm" + crlf + "计算剪跨比为：ao/ho=1.05263157894737" + crlf + "λ=≤1.5,取λ=1.5", {}},
-        {"Option5_0", "2000", 3,
+        {member(ctl::loadType, 0), "2000", 3,
          other + "2000mm" + crlf + "计算剪跨比为：ao/ho=4.21052631578947" + crlf + "λ≥3.0,取λ=3.0", {}},
-        {"Option5_0", "712.5", 1.5, other + "712.5mm" + crlf + "计算剪跨比为：ao/ho=1.5", {}},
-        {"Option5_1", std::nullopt, 1.5,
+        {member(ctl::loadType, 0), "712.5", 1.5, other + "712.5mm" + crlf + "计算剪跨比为：ao/ho=1.5", {}},
+        {member(ctl::loadType, 1), std::nullopt, 1.5,
          "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5",
          {"数据失常请核实，程序默认剪跨比为1.5"}},
-        {"Option5_1", "1500mm", 1.5,
+        {member(ctl::loadType, 1), "1500mm", 1.5,
          "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5",
          {"数据失常请核实，程序默认剪跨比为1.5"}},
-        {"Option5_0", "-100", 1.5,
+        {member(ctl::loadType, 0), "-100", 1.5,
          "其它荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "故程序默认剪跨比λ为：1.5",
          {"数据不合理，程序默认剪跨比λ为1.5"}},
-        {"Option5_0", "", 1.5,
+        {member(ctl::loadType, 0), "", 1.5,
          "其它荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "故程序默认剪跨比λ为：1.5",
          {"数据不合理，程序默认剪跨比λ为1.5"}},
     };
@@ -173,36 +180,36 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
         s.load();
         fresh.inputs.push_back(c.answer);
         s.userClicked(c.option);
-        const std::string what = std::string(c.option) + " " + c.answer.value_or("(cancel)");
+        const std::string what = c.option + " " + c.answer.value_or("(cancel)");
         EXPECT_EQ(fresh.prompts.size(), 1u) << what;
         EXPECT_EQ(s.lambda, c.lambda) << what;
         EXPECT_EQ(s.loadTypeText, c.text) << what;
         EXPECT_EQ(fresh.messages, c.messages) << what;
         // Back to uniform load: λ = 3 without a question.
-        s.userClicked("Option5_2");
+        s.userClicked(member(ctl::loadType, 2));
         EXPECT_EQ(s.lambda, 3);
         EXPECT_EQ(fresh.prompts.size(), 1u);
     }
     EXPECT_EQ(services.prompts, std::vector<std::string>{});
-    load("Option5_1", "1000");
+    load(member(ctl::loadType, 1), "1000");
     EXPECT_EQ(services.prompts, std::vector<std::string>{"请输入此梁上集中荷载至支座或节点边缘的距离"});
-    sheet.userClicked("Option5_1");  // already selected: nothing is asked
+    sheet.userClicked(member(ctl::loadType, 1));  // already selected: nothing is asked
     EXPECT_EQ(services.prompts.size(), 1u);
-    load("Option5_0", "1000");
+    load(member(ctl::loadType, 0), "1000");
     EXPECT_EQ(services.prompts.back(), "请输入此梁上荷载距离支座或节点边缘的距离");
 }
 
 TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
     // A beam as high as its cover has no shear span: the answer cannot be used.
-    type("Text4", "500");
-    load("Option5_1", "1000");
+    type(ctl::barDistance, "500");
+    load(member(ctl::loadType, 1), "1000");
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据失常请核实，程序默认剪跨比为1.5"});
     EXPECT_EQ(sheet.lambda, 1.5);
     EXPECT_EQ(sheet.loadTypeText, "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5");
     // A cover larger than the height gives a negative ratio.
     services.messages.clear();
-    type("Text4", "600");
-    load("Option5_0", "1000");
+    type(ctl::barDistance, "600");
+    load(member(ctl::loadType, 0), "1000");
     EXPECT_EQ(sheet.lambda, 1.5);
     EXPECT_NE(sheet.loadTypeText.find("ao/ho=-10"), std::string::npos);
     EXPECT_TRUE(services.messages.empty());
@@ -211,15 +218,10 @@ TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
 TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.hwb, 1.9);
-    EXPECT_DOUBLE_EQ(sheet.Vmax, 424531.25);
-    EXPECT_NEAR(sheet.Vcs, 181543.52, 0.005);
-    EXPECT_NEAR(sheet.bf, 93.547, 0.0005);
-    EXPECT_EQ(sheet.psiVb, 0.92);
-    EXPECT_EQ(sheet.text("Label17"), "94mm");
-    EXPECT_EQ(sheet.text("Label27"), "1层");
-    EXPECT_EQ(sheet.text("Label29"), "宜选用A级胶");
-    EXPECT_EQ(sheet.text("Label31"), "可不设置纵向腰压带");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "94mm");
+    EXPECT_EQ(sheet.text(ctl::layersResult), "1层");
+    EXPECT_EQ(sheet.text(ctl::adhesiveResult), "宜选用A级胶");
+    EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
 
     EXPECT_EQ(sheet.basicInfoText,
               "基本信息：" + crlf + "梁宽：b=250mm  梁高：h=500mm  保护层厚度:a=25mm  混凝土标号:C30" + crlf +
@@ -245,39 +247,37 @@ TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
 }
 
 TEST_F(Shear, VerdictsAndDetailing) {
-    type("Text3", "500");
+    type(ctl::shearForce, "500");
     calculate();
-    EXPECT_EQ(sheet.text("Label17"), "剪力过大，无法加固");
-    EXPECT_EQ(sheet.text("Label31"), "剪力过大，无法加固");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "剪力过大，无法加固");
+    EXPECT_EQ(sheet.text(ctl::waistStripResult), "剪力过大，无法加固");
     EXPECT_EQ(sheet.verdictText, "判断梁是否需要加固：" + crlf + "  剪力设计值:V=500KN>  剪力极限值:Vmax=425KN" + crlf +
                                      "判断结果：剪力过大，无法加固");
     EXPECT_NE(sheet.outputText.find("纵向腰压带：剪力过大，无法加固" + crlf + "碳纤维布宽度：剪力过大，无法加固"),
               std::string::npos);
     EXPECT_EQ(sheet.psiText, "");  // nothing of an earlier calculation lingers
 
-    type("Text3", "150");
+    type(ctl::shearForce, "150");
     calculate();
-    EXPECT_EQ(sheet.text("Label17"), "原梁满足，无需加固");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "原梁满足，无需加固");
     EXPECT_TRUE(sheet.verdictText.ends_with("剪力设计值:V=150KN< 原梁设计承受剪力极限值:Vcs=182KN" + crlf +
                                             "判断结果：原梁满足，无需加固"));
 
-    type("Text3", "400");
+    type(ctl::shearForce, "400");
     calculate();
-    EXPECT_NEAR(sheet.bf, 1107.25, 0.005);
-    EXPECT_EQ(sheet.text("Label17"), "条带过宽，请改变厚度或层数");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
     EXPECT_EQ(sheet.spacingText, "计算条带宽bf=1107mm>条带间距Sf=200mm,条带过宽，请改变厚度或层数");
-    EXPECT_EQ(sheet.text("Label31"), "可不设置纵向腰压带");
+    EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
     EXPECT_TRUE(services.messages.empty());
 
-    type("Text3", "200");
-    type("Text6", "400");
+    type(ctl::shearForce, "200");
+    type(ctl::stripSpacing, "400");
     calculate();
-    EXPECT_NEAR(sheet.bf, 187.09, 0.005);
-    EXPECT_EQ(sheet.text("Label17"), "187mm");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "187mm");
     EXPECT_EQ(services.messages, (std::vector<std::string>{"纤维复合材构造净间距Sfn不满足规范要求",
                                                           "不应大于0.25倍的梁高或0.7倍的箍筋间距",
                                                           "可缩小纤维复合材间距"}));
-    EXPECT_EQ(sheet.text("Label31"), "");
+    EXPECT_EQ(sheet.text(ctl::waistStripResult), "");
     EXPECT_EQ(sheet.waistStripText, "");
     EXPECT_EQ(sheet.outputText, "");
     EXPECT_NE(sheet.spacingText, "");
@@ -298,31 +298,31 @@ TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
-        s.userTextEdited("Text1", c.b);
-        s.userTextEdited("Text2", c.h);
-        s.userTextEdited("Text4", c.a);
-        s.userClicked("Command1");
+        s.userTextEdited(ctl::beamWidth, c.b);
+        s.userTextEdited(ctl::beamHeight, c.h);
+        s.userTextEdited(ctl::barDistance, c.a);
+        s.userClicked(ctl::calculate);
         EXPECT_TRUE(s.sectionLimitText.ends_with(c.line)) << c.b << " " << s.sectionLimitText;
     }
     // The cover larger than the height: a negative limit, every force too large.
-    type("Text4", "600");
-    type("Text3", "0");
+    type(ctl::barDistance, "600");
+    type(ctl::shearForce, "0");
     calculate();
-    EXPECT_EQ(sheet.text("Label17"), "剪力过大，无法加固");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "剪力过大，无法加固");
 }
 
 TEST_F(Shear, WaistStripFromSixHundred) {
-    type("Text2", "600");
-    type("Text3", "250");
+    type(ctl::beamHeight, "600");
+    type(ctl::shearForce, "250");
     calculate();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.text("Label31"), "需按照规范增设纵向腰压带");
+    EXPECT_EQ(sheet.text(ctl::waistStripResult), "需按照规范增设纵向腰压带");
     EXPECT_EQ(sheet.waistStripText, "梁高不小于600mm，则根据构造要求，需要增设一道纵向腰压带");
 }
 
 TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
-    sheet.userClicked("Option6_2");
-    load("Option5_1", "950");  // λ = 2
+    sheet.userClicked(member(ctl::hoopForm, 2));
+    load(member(ctl::loadType, 1), "950");  // λ = 2
     calculate();
     EXPECT_EQ(sheet.psiText, "由于剪跨比λ=2，查表得，抗剪强度折减系数：ψvb=.67");
     // The same whichever was chosen first.
@@ -330,9 +330,9 @@ TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
     shear::ShearSheet other(fresh);
     other.load();
     fresh.inputs.push_back("950");
-    other.userClicked("Option5_1");
-    other.userClicked("Option6_2");
-    other.userClicked("Command1");
+    other.userClicked(member(ctl::loadType, 1));
+    other.userClicked(member(ctl::hoopForm, 2));
+    other.userClicked(ctl::calculate);
     EXPECT_EQ(other.psiText, sheet.psiText);
 }
 
@@ -343,46 +343,51 @@ TEST_F(Shear, InputChecks) {
         const char* message;
     };
     const Case cases[] = {
-        {"Text1", "49", "数据异常请重新输入梁宽"},
-        {"Text1", "40000", "数据异常请重新输入梁宽"},
-        {"Text2", "79", "数据异常请重新输入梁高"},
-        {"Text4", "9", "数据异常请重新输入保护层厚度"},
-        {"Text3", "-1", "数据异常请重新输入剪力设计值"},
-        {"Text5", "", "数据异常请重新输入箍筋肢数"},
-        {"Text5", "11", "数据异常请重新输入箍筋肢数"},
-        {"Text8", "49", "数据异常请重新输入箍筋间距"},
-        {"Text8", "401", "数据异常请重新输入箍筋间距"},
-        {"Text9", "0", "数据异常请重新核查碳纤维布层数"},
-        {"Text9", "-40000", "数据异常请重新核查碳纤维布层数"},
-        {"Text6", "0", "数据异常请重新输入纤维复合材条带间距Sf"},
-        {"Text6", "99999", "数据异常请重新输入纤维复合材条带间距Sf"},
-        {"Text7", "", "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
+        {ctl::beamWidth, "49", "数据异常请重新输入梁宽"},
+        {ctl::beamWidth, "40000", "数据异常请重新输入梁宽"},
+        {ctl::beamHeight, "79", "数据异常请重新输入梁高"},
+        {ctl::barDistance, "9", "数据异常请重新输入保护层厚度"},
+        {ctl::shearForce, "-1", "数据异常请重新输入剪力设计值"},
+        {ctl::stirrupLegs, "", "数据异常请重新输入箍筋肢数"},
+        {ctl::stirrupLegs, "11", "数据异常请重新输入箍筋肢数"},
+        {ctl::stirrupSpacing, "49", "数据异常请重新输入箍筋间距"},
+        {ctl::stirrupSpacing, "401", "数据异常请重新输入箍筋间距"},
+        {ctl::layers, "0", "数据异常请重新核查碳纤维布层数"},
+        {ctl::layers, "-40000", "数据异常请重新核查碳纤维布层数"},
+        {ctl::stripSpacing, "0", "数据异常请重新输入纤维复合材条带间距Sf"},
+        {ctl::stripSpacing, "99999", "数据异常请重新输入纤维复合材条带间距Sf"},
+        {ctl::stripHeight, "", "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
     };
     for (const Case& c : cases) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
         s.userTextEdited(c.box, c.text);
-        s.userClicked("Command1");
+        s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
-        EXPECT_EQ(s.text("Label27"), "") << c.box;
+        EXPECT_EQ(s.text(ctl::layersResult), "") << c.box;
     }
     // The limits themselves pass.
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
-             {"Text1", "50"}, {"Text2", "80"}, {"Text4", "10"}, {"Text8", "50"}, {"Text8", "400"}, {"Text3", "0"}}) {
+             {ctl::beamWidth, "50"},
+             {ctl::beamHeight, "80"},
+             {ctl::barDistance, "10"},
+             {ctl::stirrupSpacing, "50"},
+             {ctl::stirrupSpacing, "400"},
+             {ctl::shearForce, "0"}}) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
         s.userTextEdited(box, text);
-        s.userClicked("Command1");
-        EXPECT_EQ(s.text("Label27"), "1层") << box << " " << text;
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(s.text(ctl::layersResult), "1层") << box << " " << text;
     }
 }
 
 TEST_F(Shear, LegendButtons) {
-    sheet.userClicked("Command2");
-    sheet.userClicked("Command5");
-    sheet.userClicked("Command3");
+    sheet.userClicked(ctl::stripSpacingLegend);
+    sheet.userClicked(ctl::stripHeightLegend);
+    sheet.userClicked(ctl::hoopFormLegend);
     EXPECT_EQ(services.opened, (std::vector<std::string>{"Form5", "Form5", "Form6"}));
 }
 
@@ -398,13 +403,13 @@ TEST_F(Shear, ReportFiles) {
         return s.str();
     };
     services.savePaths = {(dir / "empty").string()};
-    sheet.userClicked("Command4");
+    sheet.userClicked(ctl::writeReport);
     EXPECT_EQ(services.saveRequests.at(0).initialName, "结构抗剪加固计算书");
     EXPECT_EQ(services.saveRequests.at(0).fileType, "*.doc");
     EXPECT_EQ(read(dir / "empty.doc"), read(fs::path(GOLDEN_DIR) / "shear_empty.doc"));
     calculate();
     services.savePaths = {(dir / "default").string()};
-    sheet.userClicked("Command4");
+    sheet.userClicked(ctl::writeReport);
     EXPECT_EQ(read(dir / "default.doc"), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
     fs::remove_all(dir);
 

@@ -1,0 +1,59 @@
+#include "anchorage/anchorage_design.h"
+
+#include <algorithm>
+
+#include "common/numeric.h"
+
+namespace anchorage {
+
+namespace {
+
+// Bond strength of the adhesive (N/mm²) by concrete grade and spacing class
+// A, B, C; C20 and C25 take the sheet's own value.
+struct BondRow {
+    int gradeNos[2];
+    double byClass[3];
+};
+constexpr BondRow bondRows[] = {
+    {{3, 4}, {4.0, 3.6, 3.4}},  // C30, C35
+    {{5, 6}, {4.5, 4.0, 3.6}},  // C40, C45
+};
+
+double seismicFactor(const Input& in) {
+    if (in.gradeNo >= 3) return 1.0;
+    const bool softSite = in.siteClassNo >= 3;
+    return in.zoneNo <= 1 ? 1.1 : in.zoneNo == 2 ? (softSite ? 1.25 : 1.1) : 1.25;
+}
+
+}  // namespace
+
+Outcome design(const Input& in) {
+    const double d = in.d, S1 = in.S1, S2 = in.S2;
+    Outcome out;
+    // Spacing class: A, B, or C where only the least spacing and edge
+    // distance are met.
+    out.spacingClass = (S1 >= 7 * d && S2 >= 3.5 * d) ? 0 : (S1 >= 6 * d && S2 >= 3 * d) ? 1 : 2;
+    out.fbd = in.fbd;
+    for (const BondRow& row : bondRows)
+        if (in.gradeNo == row.gradeNos[0] || in.gradeNo == row.gradeNos[1]) out.fbd = row.byClass[out.spacingClass];
+
+    out.pullOut = in.fy * in.As;
+    out.diameterFactor = d <= 20 ? 1.0 : d <= 25 ? 1.1 : 1.2;
+    out.ls = out.diameterFactor * 0.2 * d * in.fy / out.fbd;
+    out.lengthFactor = in.memberFactor * in.moistureFactor * in.temperatureFactor;
+    out.seismicFactor = seismicFactor(in);
+    out.ld = out.lengthFactor * out.seismicFactor * out.ls;
+    out.minTension = std::max({0.3 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
+    out.minCompression = std::max({0.6 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
+    out.tensionLength = in.loadBearing ? out.ld : out.minTension;
+    out.adhesive = S1 >= 6 * d && S2 >= 3 * d ? Adhesive::A : Adhesive::AOrB;
+    // Only absurd factors get a length beyond any member.
+    if (common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression})) out.verdict = Verdict::Designed;
+    return out;
+}
+
+std::optional<std::int16_t> minimumThickness(double shownLength, double d) {
+    return common::toInt16(shownLength + 2 * (d + 6));
+}
+
+}  // namespace anchorage

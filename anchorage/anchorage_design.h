@@ -1,0 +1,65 @@
+#pragma once
+// The anchorage design: a new bar set into a drilled hole with structural
+// adhesive. Numbers in, numbers out: the bond strength, the anchorage
+// lengths in tension and compression, the pull-out design value, the
+// adhesive class and the least member thickness.
+#include <cstdint>
+#include <optional>
+
+namespace anchorage {
+
+// π as the anchorage sheet takes it for the area of a bar.
+inline constexpr double pi = 3.1416;
+
+// Area of one bar of diameter d (mm), mm².
+inline double barArea(double d) { return d * pi * d / 4; }
+
+struct Input {
+    double d = 0;                  // bar diameter, mm
+    double As = 0;                 // area of one bar, mm²
+    double S1 = 0;                 // bar spacing, centre to centre, mm
+    double S2 = 0;                 // edge distance, member edge to bar centre, mm
+    double fy = 0;                 // bar design strength, N/mm²
+    int gradeNo = 0;               // concrete: C20 = 1 … C45 = 6
+    double fbd = 0;                // bond strength for C20 and C25, N/mm²
+    int zoneNo = 0;                // seismic zone: 1 六度区 … 4 九度区
+    int siteClassNo = 0;           // site class: 1 一类 … 4 四类
+    double memberFactor = 0;       // 1.5 cantilever, 1.15 important, 1.0 ordinary
+    double cantileverFactor = 0;   // 1.5 for a cantilever, else 1.0
+    double moistureFactor = 0;     // of the hole wall
+    double temperatureFactor = 0;  // of the service temperature
+    bool loadBearing = false;      // a load-bearing bar, not a constructional one
+};
+
+enum class Verdict {
+    Refused,   // a figure beyond the arithmetic: "数据异常，请核实后输入"
+    Designed,  // lengths, pull-out value and adhesive
+};
+
+// The adhesive the spacing allows.
+enum class Adhesive { A, AOrB };  // "A级胶", "A级胶或B级胶"
+
+struct Outcome {
+    Verdict verdict = Verdict::Refused;
+    int spacingClass = 0;       // 0 A, 1 B, 2 C (only the limits met)
+    double fbd = 0;             // bond strength used, N/mm²
+    double pullOut = 0;         // pull-out design value fy·As, N
+    double diameterFactor = 0;  // 1.0 up to d 20, 1.1 up to 25, else 1.2
+    double ls = 0;              // basic anchorage length, mm
+    double lengthFactor = 0;    // member × moisture × temperature
+    double seismicFactor = 0;
+    double ld = 0;              // anchorage length of a load-bearing bar, mm
+    double minTension = 0;      // least tension length of a constructional bar, mm
+    double minCompression = 0;  // compression length, mm
+    double tensionLength = 0;   // ld for a load-bearing bar, else minTension, mm
+    Adhesive adhesive = Adhesive::A;
+};
+
+Outcome design(const Input& in);
+
+// The least member thickness for an anchorage length as its result box
+// shows it (mm): the length and 2·(d + 6); none beyond a whole number's
+// range.
+std::optional<std::int16_t> minimumThickness(double shownLength, double d);
+
+}  // namespace anchorage

@@ -1,0 +1,136 @@
+#include "bending/bending_design.h"
+
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "common/numeric.h"
+
+namespace bending {
+
+double lagCoefficient(double rho, bool twoRows) {
+    struct Point {
+        double rho, single, rows;
+    };
+    static constexpr Point table[] = {
+        {0.007, 0.70, 0.75}, {0.01, 0.90, 1.00}, {0.02, 1.15, 1.25},
+        {0.03, 1.20, 1.30},  {0.04, 1.25, 1.35}, {0.06, 1.30, 1.40},
+    };
+    auto value = [twoRows](const Point& p) { return twoRows ? p.rows : p.single; };
+    if (rho <= table[0].rho) return value(table[0]);
+    for (std::size_t i = 1; i < std::size(table); ++i) {
+        const Point& lo = table[i - 1];
+        const Point& hi = table[i];
+        if (rho < hi.rho || (rho == hi.rho && i + 1 < std::size(table)))
+            return value(lo) + (rho - lo.rho) * (value(hi) - value(lo)) / (hi.rho - lo.rho);
+    }
+    return value(table[std::size(table) - 1]);
+}
+
+namespace {
+
+// Capacity of the existing beam; moments about the tension face.
+void existingCapacity(const Input& in, Outcome& out) {
+    const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
+    out.ho = h - a;
+    out.zetaBho = 0.8 * out.ho / (1 + fy / 660);
+    double xPrime = (in.As - in.AsPrime) * fy / (b * fc);
+    if (2 * a > xPrime) {
+        xPrime = 2 * a;
+    } else if (xPrime > out.zetaBho) {
+        xPrime = out.zetaBho;
+    }
+    if (xPrime == 2 * a) {
+        out.Mu = fy * in.As * (h - 2 * a);
+    } else {
+        out.Mu = fc * b * xPrime * (h - xPrime / 2) + fy * in.AsPrime * (h - a);
+        if (xPrime != out.zetaBho) out.Mu -= fy * in.As * a;
+    }
+    out.xPrime = xPrime;
+    out.xPrimeShown = common::roundedTo(xPrime, 2);
+}
+
+// Compression zone after strengthening; the verdict where the calculation
+// ends here.
+std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
+    const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
+    out.xLimit = 0.6 * out.ho / (1 + fy / 660);
+    const double fcbh = fc * b * h;
+    const double disc = fcbh * fcbh + 2 * fc * b * (fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * 1000000);
+    if (disc < 0) return Verdict::Refused;
+    out.x = (fcbh - std::sqrt(disc)) / (fc * b);
+    if (2 * a >= out.x) {
+        out.x = 2 * a;
+    } else if (out.x >= out.xLimit) {
+        return Verdict::BeyondCompressionLimit;
+    }
+    return std::nullopt;
+}
+
+// Lag strain of the sheet from the moment before strengthening.
+void lagStrain(const Input& in, Outcome& out) {
+    out.rho = in.As / (in.b * out.x);
+    out.alphaF = lagCoefficient(out.rho, in.twoBarRows);
+    out.epsFo = out.alphaF * in.Mok * 10 / (2 * in.As * out.ho);
+    out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / 0.0095;
+    if (out.wf > 1.0) out.wf = 1.0;
+}
+
+// The sheet width for a moment between Mu and 1.4·Mu.
+Verdict sheetWidth(const Input& in, Outcome& out) {
+    const double b = in.b, h = in.h, a = in.a, fy = in.fy, As = in.As, nf = in.nf, tf = in.tf;
+    out.atTwoA = out.x == 2 * a;
+    if (out.atTwoA) {
+        // 0.01 is the design tensile strain of the sheet; the thickness
+        // reduction applies as on the x > 2a path.
+        out.bf = (in.M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * 0.01 * in.ef * nf * tf) / out.km;
+    } else {
+        // The utilisation factor has no lower bound: a sheet that cannot
+        // work gives no width.
+        if (!(out.wf > 0)) return Verdict::Refused;
+        out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
+    }
+    // Rounding noise at M = Mu may leave a width a hair below zero; it
+    // shows as 0.00. A width that would read negative is refused.
+    if (!common::allFinite({out.bf, out.lc}) || common::roundedTo(out.bf, 2) < 0) return Verdict::Refused;
+    return Verdict::Strengthen;
+}
+
+}  // namespace
+
+Outcome design(const Input& in) {
+    Outcome out;
+    if (!common::allFinite({in.b, in.h, in.a, in.Mok, in.M, in.As, in.AsPrime})) return out;
+    out.reached = Step::Data;
+
+    out.ffy = 0.4 * in.ft;
+    if (out.ffy < 0.4) out.ffy = 0.4;
+    // The bonded area counts every layer: Af = nf · tf per unit width.
+    out.lc = in.ff * in.nf * in.tf / out.ffy + 200;
+    out.km = 1.16 - in.nf * in.ef * in.tf / 308000;
+    if (out.km > 0.9) out.km = 0.9;
+
+    existingCapacity(in, out);
+    if (const auto end = compressionZone(in, out)) {
+        out.verdict = *end;
+        return out;
+    }
+    if (!common::allFinite({out.xPrimeShown, out.Mu, out.x, out.Mu / 1000000})) return out;
+    out.reached = Step::Capacity;
+
+    lagStrain(in, out);
+    if (!common::allFinite({out.alphaF, out.epsFo, out.ho})) return out;
+    out.reached = Step::LagStrain;
+
+    const double MuKnm = out.Mu / 1000000;
+    if (in.M > 1.4 * MuKnm) {
+        out.verdict = Verdict::TooLarge;
+    } else if (in.M < MuKnm) {
+        out.verdict = Verdict::NotNeeded;
+    } else {
+        out.verdict = sheetWidth(in, out);
+    }
+    return out;
+}
+
+}  // namespace bending

@@ -1,0 +1,31 @@
+#pragma once
+// The texts of the bending sheet's result fields and report sections,
+// formatted from the design's outcome.
+#include <string>
+
+#include "bending/bending_design.h"
+
+namespace bending {
+
+// What the options chosen on the sheet are called in the report.
+struct Choices {
+    const char* concreteGrade = "";  // "C30"
+    const char* steelGrade = "";     // "三级钢"
+    const char* barRows = "";        // "单排"
+};
+
+// The result fields of a calculation that got past its data: the sheet
+// grade, thickness, layers, adhesive, bond length and width.
+struct ResultTexts {
+    std::string grade, thickness, layers, adhesive, bondLength, width;
+};
+ResultTexts resultTexts(const Input& in, const Outcome& out);
+
+// The report sections, in report order; a section the calculation did not
+// reach is empty.
+struct Sections {
+    std::string basicData, material, moment, capacity, compressionZone, lagStrain, sheetWidth, result;
+};
+Sections reportSections(const Input& in, const Outcome& out, const Choices& choices, const ResultTexts& results);
+
+}  // namespace bending

@@ -1,0 +1,166 @@
+// The anchorage design through its typed input and outcome: the worked
+// cases, the spacing classes and bond strengths, the seismic factor and the
+// least member thickness.
+#include <gtest/gtest.h>
+
+#include "anchorage/anchorage_design.h"
+
+namespace {
+
+using anchorage::Adhesive;
+using anchorage::Input;
+using anchorage::Outcome;
+using anchorage::Verdict;
+
+// The sheet's defaults: 三级, C30, 七度区, 二类, an important member that is
+// no cantilever, a load-bearing bar in tension, d 20, S1 150, S2 75.
+Input defaults() {
+    Input in;
+    in.d = 20;
+    in.As = anchorage::barArea(20);
+    in.S1 = 150;
+    in.S2 = 75;
+    in.fy = 360;
+    in.gradeNo = 3;
+    in.zoneNo = 2;
+    in.siteClassNo = 2;
+    in.memberFactor = 1.15;
+    in.cantileverFactor = 1.0;
+    in.moistureFactor = 1.1;
+    in.temperatureFactor = 1;
+    in.loadBearing = true;
+    return in;
+}
+
+TEST(AnchorageDesign, BarAreaTakesPiAsThisSheetDoes) {
+    EXPECT_EQ(anchorage::pi, 3.1416);
+    EXPECT_DOUBLE_EQ(anchorage::barArea(20), 314.16);
+}
+
+TEST(AnchorageDesign, DefaultCalculation) {
+    const Outcome out = anchorage::design(defaults());
+    EXPECT_EQ(out.verdict, Verdict::Designed);
+    EXPECT_EQ(out.spacingClass, 0);
+    EXPECT_EQ(out.fbd, 4.0);
+    EXPECT_DOUBLE_EQ(out.pullOut, 113097.6);
+    EXPECT_EQ(out.diameterFactor, 1.0);
+    EXPECT_EQ(out.ls, 360);
+    EXPECT_EQ(out.seismicFactor, 1.0);
+    EXPECT_NEAR(out.ld, 455.4, 1e-9);
+    EXPECT_EQ(out.tensionLength, out.ld);
+    EXPECT_EQ(out.minCompression, 216);
+    EXPECT_EQ(out.adhesive, Adhesive::A);
+    // 455 as the tension box shows it, and 2 × (20 + 6).
+    EXPECT_EQ(anchorage::minimumThickness(455, 20), 507);
+}
+
+TEST(AnchorageDesign, WorkedCases) {
+    // C25, 八度区, 一般构件, 三级, d 25.
+    Input in = defaults();
+    in.gradeNo = 2;
+    in.fbd = 2.7;
+    in.zoneNo = 3;
+    in.memberFactor = 1.0;
+    in.d = 25;
+    in.As = anchorage::barArea(25);
+    Outcome out = anchorage::design(in);
+    EXPECT_EQ(out.fbd, 2.7);
+    EXPECT_NEAR(out.ls, 733.33, 0.005);
+    EXPECT_EQ(out.seismicFactor, 1.25);
+    EXPECT_NEAR(out.ld, 1008.33, 0.005);
+    EXPECT_NEAR(out.minCompression, 440, 1e-9);
+    EXPECT_NEAR(out.pullOut, 176715, 0.5);
+
+    // C40, 悬挑, 构造, d 25, S1 130, S2 65.
+    in = defaults();
+    in.gradeNo = 5;
+    in.memberFactor = 1.5;
+    in.cantileverFactor = 1.5;
+    in.loadBearing = false;
+    in.d = 25;
+    in.As = anchorage::barArea(25);
+    in.S1 = 130;
+    in.S2 = 65;
+    out = anchorage::design(in);
+    EXPECT_EQ(out.spacingClass, 2);
+    EXPECT_EQ(out.fbd, 3.6);
+    EXPECT_EQ(out.ls, 550);
+    EXPECT_EQ(out.tensionLength, 375);  // max(0.3 ls, 10 d, 100) × 1.5
+    EXPECT_EQ(out.minCompression, 495);
+    EXPECT_EQ(out.adhesive, Adhesive::AOrB);
+    EXPECT_EQ(anchorage::minimumThickness(375, 25), 437);
+
+    // 二级, C30, d 16, S1 100, S2 50: 0.6 ls = 10 d = 160.
+    in = defaults();
+    in.fy = 300;
+    in.d = 16;
+    in.S1 = 100;
+    in.S2 = 50;
+    out = anchorage::design(in);
+    EXPECT_EQ(out.fbd, 3.6);
+    EXPECT_EQ(out.minCompression, 160);
+    EXPECT_EQ(anchorage::minimumThickness(160, 16), 204);
+}
+
+TEST(AnchorageDesign, SpacingClassesAndBondStrength) {
+    const struct {
+        int gradeNo;  // 3 C30, 4 C35, 5 C40, 6 C45
+        double S1, S2;
+        int spacingClass;
+        double fbd;
+        Adhesive adhesive;
+    } cases[] = {
+        {3, 140, 70, 0, 4.0, Adhesive::A}, {3, 139, 70, 1, 3.6, Adhesive::A},
+        {3, 120, 60, 1, 3.6, Adhesive::A}, {3, 119, 60, 2, 3.4, Adhesive::AOrB},
+        {5, 140, 70, 0, 4.5, Adhesive::A}, {5, 139, 70, 1, 4.0, Adhesive::A},
+        {5, 120, 60, 1, 4.0, Adhesive::A}, {5, 119, 60, 2, 3.6, Adhesive::AOrB},
+        {4, 140, 70, 0, 4.0, Adhesive::A}, {6, 119, 60, 2, 3.6, Adhesive::AOrB},
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.gradeNo = c.gradeNo;
+        in.S1 = c.S1;
+        in.S2 = c.S2;
+        const Outcome out = anchorage::design(in);
+        EXPECT_EQ(out.spacingClass, c.spacingClass) << c.gradeNo << " " << c.S1;
+        EXPECT_EQ(out.fbd, c.fbd) << c.gradeNo << " " << c.S1;
+        EXPECT_EQ(out.adhesive, c.adhesive) << c.gradeNo << " " << c.S1;
+    }
+    // C20 and C25 keep the bond strength they bring.
+    Input in = defaults();
+    in.gradeNo = 1;
+    in.fbd = 2.3;
+    EXPECT_EQ(anchorage::design(in).fbd, 2.3);
+}
+
+TEST(AnchorageDesign, SeismicFactor) {
+    const struct {
+        int gradeNo, zoneNo, siteClassNo;
+        double factor;
+    } cases[] = {
+        {1, 1, 4, 1.1},   // 四类 under 六度区
+        {1, 2, 3, 1.25},  // 七度区, 三类
+        {1, 2, 1, 1.1},
+        {2, 4, 1, 1.25},
+        {3, 4, 4, 1.0},   // C30 and above
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.gradeNo = c.gradeNo;
+        in.fbd = c.gradeNo == 1 ? 2.3 : 2.7;
+        in.zoneNo = c.zoneNo;
+        in.siteClassNo = c.siteClassNo;
+        EXPECT_EQ(anchorage::design(in).seismicFactor, c.factor) << c.gradeNo << c.zoneNo << c.siteClassNo;
+    }
+}
+
+TEST(AnchorageDesign, AbsurdFactorsAndThicknesses) {
+    Input in = defaults();
+    in.moistureFactor = 1e308;
+    in.temperatureFactor = 1e308;
+    EXPECT_EQ(anchorage::design(in).verdict, Verdict::Refused);
+    EXPECT_EQ(anchorage::minimumThickness(32767 - 52, 20), 32767);
+    EXPECT_EQ(anchorage::minimumThickness(32767 - 51, 20), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The bending design through its typed input and outcome: the worked
+// examples, the verdict boundaries, the layers, the lag-strain table and the
+// refusals. Figures are compared as the report rounds them.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "bending/bending_design.h"
+#include "common/numeric.h"
+
+namespace {
+
+using bending::Input;
+using bending::Outcome;
+using bending::Step;
+using bending::Verdict;
+
+// The sheet's defaults: C30, 三级, 高强度I级, 0.111 mm, one layer, one row.
+Input defaults() {
+    Input in;
+    in.b = 250;
+    in.h = 500;
+    in.a = 25;
+    in.As = 1257;
+    in.AsPrime = 509;
+    in.Mok = 150;
+    in.M = 220;
+    in.fc = 14.3;
+    in.ft = 1.43;
+    in.fy = 360;
+    in.ff = 2300;
+    in.ef = 230000;
+    in.tf = 0.111;
+    in.nf = 1;
+    return in;
+}
+
+// The beam of the worked examples with As 400, As' 0, Mok 50.
+Input smallBeam(double M) {
+    Input in = defaults();
+    in.As = 400;
+    in.AsPrime = 0;
+    in.Mok = 50;
+    in.M = M;
+    return in;
+}
+
+// A value as the report writes it to `decimals` places, read back.
+double shown(double value, int decimals) { return common::roundedTo(value, decimals); }
+
+TEST(BendingDesign, WorkedExamples) {
+    const struct {
+        const char* what;
+        Input in;
+        double xPrime, MuKnm, x, epsFo, bf, lc;
+        bool atTwoA;
+    } cases[] = {
+        {"defaults", defaults(), 75.32, 200.22, 88.55, 0.00162, 205.87, 646.33, false},
+        // The compression zone raised to twice the cover; the width takes km.
+        {"x = 2a", smallBeam(80), 50, 64.80, 50.00, 0.00159, 139.27, 646.33, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome out = bending::design(c.in);
+        EXPECT_EQ(out.verdict, Verdict::Strengthen);
+        EXPECT_EQ(out.reached, Step::LagStrain);
+        EXPECT_EQ(out.xPrimeShown, c.xPrime);
+        EXPECT_EQ(shown(out.Mu / 1000000, 2), c.MuKnm);
+        EXPECT_EQ(shown(out.x, 2), c.x);
+        EXPECT_EQ(out.ho, 475);
+        EXPECT_EQ(shown(out.epsFo, 5), c.epsFo);
+        EXPECT_EQ(out.atTwoA, c.atTwoA);
+        EXPECT_EQ(shown(out.bf, 2), c.bf);
+        EXPECT_EQ(shown(out.bf, 1), shown(c.bf, 1));
+        EXPECT_EQ(shown(out.lc, 2), c.lc);
+    }
+    EXPECT_EQ(shown(bending::design(defaults()).alphaF, 2), 1.29);
+}
+
+// The bond length counts the bonded area of every layer, and the width at
+// x = 2a takes the thickness reduction km as the width at x > 2a does: both
+// were short (unsafe) when they did not.
+TEST(BendingDesign, LayersLengthenTheBondAndReduceTheWidthAtTwiceTheCover) {
+    const struct {
+        std::int16_t nf;
+        double lc, lcShown, widthAtTwoA, km;
+    } cases[] = {
+        {1, 646.33, 646.3, 139.27, 0.9},
+        {2, 1092.66, 1092.7, 69.63, 0.9},
+        {3, 1538.99, 1539.0, 46.42, 0.9},
+        {4, 1985.31, 1985.3, 37.82, 0.828},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nf);
+        Input in = defaults();
+        in.nf = c.nf;
+        const Outcome out = bending::design(in);
+        EXPECT_EQ(shown(out.lc, 2), c.lc);
+        EXPECT_EQ(shown(out.lc, 1), c.lcShown);
+
+        in = smallBeam(80);
+        in.nf = c.nf;
+        const Outcome atTwoA = bending::design(in);
+        EXPECT_TRUE(atTwoA.atTwoA);
+        EXPECT_EQ(shown(atTwoA.bf, 2), c.widthAtTwoA);
+        EXPECT_EQ(shown(atTwoA.km, 3), c.km);
+    }
+}
+
+// The defaults with one change.
+template <class Change> Input with(Change change) {
+    Input in = defaults();
+    change(in);
+    return in;
+}
+
+TEST(BendingDesign, VerdictsAndRefusals) {
+    // With As 201 (and As' 0) Mu = 360 * 201 * 450 N·mm = 32.562 kN·m, and
+    // 1.4 Mu is 45.5868 in binary arithmetic too: both strengthen.
+    auto thinBars = [](double M) {
+        Input in = smallBeam(M);
+        in.As = 201;
+        in.Mok = 1;
+        return in;
+    };
+    const struct {
+        const char* what;
+        Input in;
+        Verdict verdict;
+        Step reached;
+    } cases[] = {
+        {"M > 1.4 Mu", smallBeam(100), Verdict::TooLarge, Step::LagStrain},
+        {"M < Mu", smallBeam(60), Verdict::NotNeeded, Step::LagStrain},
+        {"M = Mu", thinBars(32.562), Verdict::Strengthen, Step::LagStrain},
+        {"M = 1.4 Mu", thinBars(45.5868), Verdict::Strengthen, Step::LagStrain},
+        // The root of the compression zone has no value.
+        {"discriminant below zero", with([](Input& in) { in.M = 600; }), Verdict::Refused, Step::Data},
+        {"compression zone limit", smallBeam(300), Verdict::BeyondCompressionLimit, Step::Data},
+        // Values beyond the range of the arithmetic.
+        {"b, h 1e300", with([](Input& in) { in.b = in.h = 1e300; }), Verdict::Refused, Step::Data},
+        {"h, As 1e200, M 1e250", with([](Input& in) { in.h = in.As = 1e200; in.M = 1e250; }), Verdict::Refused,
+         Step::Data},
+        {"b 1e-300", with([](Input& in) { in.b = 1e-300; }), Verdict::Refused, Step::Data},
+        {"M 1e300", with([](Input& in) { in.M = 1e300; }), Verdict::Refused, Step::Data},
+        {"b inf", with([](Input& in) { in.b = std::numeric_limits<double>::infinity(); }), Verdict::Refused,
+         Step::None},
+        {"As 1e-300", with([](Input& in) { in.As = 1e-300; in.AsPrime = 0; in.Mok = 0; }), Verdict::TooLarge,
+         Step::LagStrain},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = bending::design(c.in);
+        EXPECT_EQ(out.verdict, c.verdict) << c.what;
+        EXPECT_EQ(out.reached, c.reached) << c.what;
+    }
+    EXPECT_EQ(shown(bending::design(thinBars(32.562)).Mu / 1000000, 3), 32.562);
+}
+
+TEST(BendingDesign, LagCoefficientAtTheTableEnds) {
+    // A small moment keeps x at 2a = 50, so rho = As / (1000 * 50) exactly.
+    const struct {
+        double As;
+        bool twoRows;
+        double alphaF;
+    } cases[] = {
+        {350, false, 0.70},   // rho 0.007
+        {350, true, 0.75},
+        {500, false, 0.90},   // rho 0.01
+        {1000, true, 1.25},   // rho 0.02
+        {2500, false, 1.28},  // rho 0.05, between 0.04 and 0.06
+        {3000, false, 1.30},  // rho 0.06
+        {3000, true, 1.40},
+        {4000, true, 1.40},
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.b = 1000;
+        in.As = c.As;
+        in.AsPrime = 0;
+        in.Mok = 1;
+        in.M = 2;
+        in.twoBarRows = c.twoRows;
+        const Outcome out = bending::design(in);
+        EXPECT_EQ(out.x, 50) << c.As;
+        EXPECT_EQ(shown(out.alphaF, 2), c.alphaF) << c.As << (c.twoRows ? " two rows" : "");
+        EXPECT_EQ(bending::lagCoefficient(c.As / 50000, c.twoRows), out.alphaF) << c.As;
+    }
+    // Each interval end belongs to the lower interval; the last end is the
+    // table's last value.
+    EXPECT_DOUBLE_EQ(bending::lagCoefficient(0.01, false), 0.90);
+    EXPECT_DOUBLE_EQ(bending::lagCoefficient(0.06, false), 1.30);
+    EXPECT_EQ(bending::lagCoefficient(0.001, true), 0.75);
+}
+
+}  // namespace

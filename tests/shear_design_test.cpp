@@ -1,0 +1,186 @@
+// The shear design through its typed input and outcome: the worked
+// examples, the verdicts, the section limits, the reduction factor, the
+// detailing checks and the shear-span ratio.
+#include <gtest/gtest.h>
+
+#include "common/numeric.h"
+#include "shear/shear_design.h"
+
+namespace {
+
+using shear::Input;
+using shear::Outcome;
+using shear::Verdict;
+
+// The sheet's defaults: C30, 一级 stirrups ϕ8 @ 200 with two legs, 高强度I级
+// 0.111 mm in one layer, strips 300 high at 200, glued or steel-anchored
+// U-hoops under uniform load (λ = 3).
+Input defaults() {
+    Input in;
+    in.b = 250;
+    in.h = 500;
+    in.a = 25;
+    in.n = 2;
+    in.s = 200;
+    in.Asv = shear::legArea(8);
+    in.V = 200;
+    in.Sf = 200;
+    in.hf = 300;
+    in.nf = 1;
+    in.fc = 14.3;
+    in.ft = 1.43;
+    in.fyv = 210;
+    in.ff = 2300;
+    in.tf = 0.111;
+    in.lambda = 3;
+    in.psiVb3 = 0.92;
+    in.psiVb15 = 0.63;
+    in.psiVbStep = 0.29;
+    return in;
+}
+
+Input with(void (*change)(Input&)) {
+    Input in = defaults();
+    change(in);
+    return in;
+}
+
+TEST(ShearDesign, LegAreaTakesPiAsThisSheetDoes) {
+    EXPECT_EQ(shear::pi, 3.1415926);
+    EXPECT_DOUBLE_EQ(shear::legArea(8), 50.2654816);
+    EXPECT_DOUBLE_EQ(shear::legArea(12), 113.0973336);
+    EXPECT_DOUBLE_EQ(shear::legArea(6), 28.2743334);
+}
+
+TEST(ShearDesign, DefaultsStrengthen) {
+    const Outcome out = shear::design(defaults());
+    EXPECT_EQ(out.verdict, Verdict::Strengthen);
+    EXPECT_EQ(out.ho, 475);
+    EXPECT_EQ(out.hwb, 1.9);
+    EXPECT_EQ(out.limit, shear::SectionLimit::Stocky);
+    EXPECT_DOUBLE_EQ(out.Vmax, 424531.25);
+    EXPECT_NEAR(out.Vcs, 181543.52, 0.005);
+    EXPECT_EQ(out.reduction, shear::Reduction::AtThree);
+    EXPECT_EQ(out.psiVb, 0.92);
+    EXPECT_EQ(out.Vbo, out.Vcs);
+    EXPECT_EQ(out.Vbf, 200000 - out.Vcs);
+    EXPECT_NEAR(out.bf, 93.547, 0.0005);
+    EXPECT_FALSE(out.stripsTooWide);
+    EXPECT_NEAR(out.Sfn, 200 - 93.547, 0.0005);
+    EXPECT_FALSE(out.waistStrip);
+}
+
+TEST(ShearDesign, VerdictsAndDetailing) {
+    const struct {
+        const char* what;
+        Input in;
+        Verdict verdict;
+        double bf;  // 0: not computed
+        bool tooWide;
+    } cases[] = {
+        {"V 500 > Vmax", with([](Input& in) { in.V = 500; }), Verdict::TooLarge, 0, false},
+        {"V 150 < Vcs", with([](Input& in) { in.V = 150; }), Verdict::NotNeeded, 0, false},
+        {"bf > Sf", with([](Input& in) { in.V = 400; }), Verdict::Strengthen, 1107.25, true},
+        {"Sfn > 0.7 s", with([](Input& in) { in.Sf = 400; }), Verdict::NetSpacingTooWide, 187.09, false},
+        // The cover larger than the height: a negative limit, every force
+        // too large.
+        {"h < a", with([](Input& in) { in.a = 600; in.V = 0; }), Verdict::TooLarge, 0, false},
+        {"V beyond the arithmetic", with([](Input& in) { in.V = 1e306; }), Verdict::Refused, 0, false},
+        {"Asv beyond the arithmetic", with([](Input& in) { in.Asv = 1e308; }), Verdict::Refused, 0, false},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = shear::design(c.in);
+        EXPECT_EQ(out.verdict, c.verdict) << c.what;
+        if (c.bf > 0) {
+            EXPECT_NEAR(out.bf, c.bf, 0.005) << c.what;
+        }
+        EXPECT_EQ(out.stripsTooWide, c.tooWide) << c.what;
+    }
+}
+
+TEST(ShearDesign, SectionLimitByHeightToWidthRatio) {
+    const struct {
+        std::int16_t b, h, a;
+        shear::SectionLimit limit;
+        double VmaxKn;  // to two decimals
+    } cases[] = {
+        {100, 425, 25, shear::SectionLimit::Stocky, 143.00},   // hw/b exactly 4
+        {100, 625, 25, shear::SectionLimit::Slender, 171.60},  // exactly 6
+        {120, 580, 40, shear::SectionLimit::Between, 220.08},
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.b = c.b;
+        in.h = c.h;
+        in.a = c.a;
+        const Outcome out = shear::design(in);
+        EXPECT_EQ(out.limit, c.limit) << c.b << " " << c.h;
+        EXPECT_EQ(common::roundedTo(out.Vmax / 1000, 2), c.VmaxKn) << c.b << " " << c.h;
+    }
+}
+
+TEST(ShearDesign, WaistStripFromSixHundred) {
+    for (std::int16_t h : {599, 600}) {
+        Input in = defaults();
+        in.h = h;
+        in.V = 250;
+        const Outcome out = shear::design(in);
+        EXPECT_EQ(out.verdict, Verdict::Strengthen) << h;
+        EXPECT_EQ(out.waistStrip, h >= 600) << h;
+    }
+}
+
+TEST(ShearDesign, ReductionFactorByTheShearSpan) {
+    // Plain U-hoops with fabric strips: 0.85 at λ = 3, 0.58 at λ = 1.5.
+    const struct {
+        double lambda;
+        shear::Reduction reduction;
+        double psiVb;
+    } cases[] = {
+        {3, shear::Reduction::AtThree, 0.85},
+        {1.5, shear::Reduction::AtOnePointFive, 0.58},
+        {2, shear::Reduction::Between, 0.67},
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.psiVb3 = 0.85;
+        in.psiVb15 = 0.58;
+        in.psiVbStep = 0.27;
+        in.lambda = c.lambda;
+        const Outcome out = shear::design(in);
+        EXPECT_EQ(out.reduction, c.reduction) << c.lambda;
+        EXPECT_DOUBLE_EQ(out.psiVb, c.psiVb) << c.lambda;
+    }
+}
+
+TEST(ShearDesign, ShearSpanRatio) {
+    using shear::Load;
+    using shear::SpanRule;
+    const struct {
+        Load load;
+        double ao;
+        int depth;
+        SpanRule rule;
+        double lambda;
+    } cases[] = {
+        {Load::Uniform, 0, 475, SpanRule::Uniform, 3},
+        {Load::Concentrated, 1000, 475, SpanRule::AsComputed, 1000.0 / 475},
+        {Load::Concentrated, 500, 475, SpanRule::RaisedTo1_5, 1.5},
+        {Load::Other, 2000, 475, SpanRule::LoweredTo3, 3},
+        {Load::Other, 712.5, 475, SpanRule::AsComputed, 1.5},
+        {Load::Concentrated, 0, 475, SpanRule::NoDistance, 1.5},
+        {Load::Other, -100, 475, SpanRule::NoDistance, 1.5},
+        // A beam as high as its cover has no shear span; a cover larger
+        // than the height gives a negative ratio.
+        {Load::Concentrated, 1000, 0, SpanRule::NoDistance, 1.5},
+        {Load::Other, 1000, -100, SpanRule::RaisedTo1_5, 1.5},
+    };
+    for (const auto& c : cases) {
+        const shear::ShearSpan span = shear::shearSpan(c.load, c.ao, c.depth);
+        EXPECT_EQ(span.rule, c.rule) << c.ao << " " << c.depth;
+        EXPECT_EQ(span.lambda, c.lambda) << c.ao << " " << c.depth;
+    }
+    EXPECT_EQ(shear::shearSpan(Load::Other, 1000, -100).ratio, -10);
+}
+
+}  // namespace
