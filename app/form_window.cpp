@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <limits>
 
 #include "app/look.h"
@@ -69,6 +70,32 @@ qreal baselineInEm(const QFont& font) {
     return baseline;
 }
 
+// Where the glyphs' outlines of a laid-out caption reach: each line's left
+// and right, the caption's top and bottom.
+struct Ink {
+    std::vector<std::pair<qreal, qreal>> across;
+    qreal top, bottom;
+};
+Ink inkOf(const QTextLayout& layout, int lines) {
+    constexpr qreal none = std::numeric_limits<qreal>::max();
+    Ink ink{std::vector<std::pair<qreal, qreal>>(lines, {none, -none}), none, -none};
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype g = 0; g < std::min(glyphs.size(), at.size()); ++g) {
+                const QRectF glyph = run.rawFont().pathForGlyph(glyphs[g]).boundingRect().translated(at[g]);
+                if (glyph.isEmpty()) continue;
+                ink.across[i] = {std::min(ink.across[i].first, glyph.left()), std::max(ink.across[i].second, glyph.right())};
+                ink.top = std::min(ink.top, glyph.top());
+                ink.bottom = std::max(ink.bottom, glyph.bottom());
+            }
+        }
+    }
+    return ink;
+}
+
 // Captions set as the windows were laid out for: lines one em apart (the
 // installed CJK faces carry much larger line gaps than a Song face), each
 // line's em box as above, a caption broken between any two characters where
@@ -101,25 +128,7 @@ QRectF drawCaption(QPainter& painter, QString text, const QFont& font, const QRe
     int lines = lay(room > 1);
     if (lines > room && room > 1) lines = lay(false);
 
-    // Where the glyphs' outlines reach: each line's left and right, the
-    // caption's top and bottom.
-    constexpr qreal none = std::numeric_limits<qreal>::max();
-    std::vector<std::pair<qreal, qreal>> across(lines, {none, -none});
-    qreal inkTop = none, inkBottom = -none;
-    for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> at = run.positions();
-            for (qsizetype g = 0; g < std::min(glyphs.size(), at.size()); ++g) {
-                const QRectF ink = run.rawFont().pathForGlyph(glyphs[g]).boundingRect().translated(at[g]);
-                if (ink.isEmpty()) continue;
-                across[i] = {std::min(across[i].first, ink.left()), std::max(across[i].second, ink.right())};
-                inkTop = std::min(inkTop, ink.top());
-                inkBottom = std::max(inkBottom, ink.bottom());
-            }
-        }
-    }
+    const auto [across, inkTop, inkBottom] = inkOf(layout, lines);
     // Glyphs are set on whole pixels of the screen: ink fitted to the box
     // keeps half a pixel clear of its edges, and a pixel where there is room.
     constexpr qreal edge = 0.5;
@@ -470,6 +479,7 @@ FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
 }
 
 FormWindow::~FormWindow() {
+    if (!waitingEdits_.empty()) qApp->removeEventFilter(this);
     // The controls go after the core: nothing they report may reach it now.
     for (QWidget* w : std::as_const(controls_)) w->disconnect(this);
 }
@@ -603,15 +613,29 @@ void FormWindow::applyTabOrder() {
     for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void FormWindow::finishEditLater(const std::string& name, int delay) {
-    QTimer::singleShot(delay, this, [this, name] {
-        // While a button is held down, look again a little later.
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-            finishEditLater(name, 20);
-            return;
-        }
-        forward([&] { core_->userEditFinished(name); });
+void FormWindow::finishEditLater(const std::string& name) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        QTimer::singleShot(0, this, [this, name] { forward([&] { core_->userEditFinished(name); }); });
+        return;
+    }
+    if (waitingEdits_.empty()) qApp->installEventFilter(this);
+    if (std::find(waitingEdits_.begin(), waitingEdits_.end(), name) == waitingEdits_.end())
+        waitingEdits_.push_back(name);
+}
+
+void FormWindow::finishWaitingEdits() {
+    qApp->removeEventFilter(this);
+    // After the release has reached its widget (a button's click comes first).
+    QTimer::singleShot(0, this, [this, names = std::exchange(waitingEdits_, {})] {
+        for (const std::string& name : names) forward([&] { core_->userEditFinished(name); });
     });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && !waitingEdits_.empty() &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        finishWaitingEdits();
+    return QWidget::eventFilter(watched, event);
 }
 
 template <class F> void FormWindow::forward(F&& event) {

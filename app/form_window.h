@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/form_core.h"
 
@@ -42,7 +44,12 @@ private:
     // Which controls Tab and the arrows reach, after a change of what shows;
     // `focused` held the focus before it, at `focusCentre`.
     void updateFocus(QWidget* focused, QPoint focusCentre);
-    void finishEditLater(const std::string& name, int delay = 0);
+    // Reports the end of an edit once no mouse button is held: at once, or
+    // when the last button held goes up (an application-wide event filter
+    // watches for that release while an edit waits).
+    void finishEditLater(const std::string& name);
+    void finishWaitingEdits();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);
 
@@ -50,6 +57,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QPixmap background_;  // at the device pixel ratio last painted
     bool closed_ = false;
+    std::vector<std::string> waitingEdits_;  // ended while a mouse button was held
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
 };
 

@@ -1,31 +1,37 @@
 // Every window of the program, by its window name, and the start of the program.
+#include "app/forms.h"
+
 #include <QApplication>
 
+#include "anchorage/anchorage_sheet.h"
 #include "app/look.h"
 #include "app/menu.h"
-#include "anchorage/anchorage_sheet.h"
 #include "app/qt_services.h"
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
 #include "rebar_area/rebar_area.h"
+#include "shear/shear_controls.h"
+#include "shear/shear_legends.h"
 #include "shear/shear_sheet.h"
 
 namespace app {
 
 void registerForms(QtServices& services) {
-    services.registerForm("form1", [](common::Services& s) { return std::make_unique<Menu>(s); });
-    services.registerForm("form2", [](common::Services& s) { return std::make_unique<About>(s); });
+    using W = common::Window;
+    services.registerForm(W::menu, [](common::Services& s) { return std::make_unique<Menu>(s); });
+    services.registerForm(W::about, [](common::Services& s) { return std::make_unique<About>(s); });
     services.registerForm(
-        "form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); },
-        QtServices::Printing{"Command2", [](common::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); }});
+        W::bending, [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); },
+        QtServices::Printing{bending::ctl::writeReport, [](common::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); }});
     services.registerForm(
-        "Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); },
-        QtServices::Printing{"Command4", [](common::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); }});
-    services.registerForm("Form5", [](common::Services& s) { return std::make_unique<UHoopLegend>(s); });
-    services.registerForm("Form6", [](common::Services& s) { return std::make_unique<BondingFormLegend>(s); });
-    services.registerForm("Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); });
-    services.registerForm("Form9", [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); });
-    services.registerForm("Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
+        W::shear, [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); },
+        QtServices::Printing{shear::ctl::writeReport, [](common::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); }});
+    services.registerForm(W::uHoopLegend, [](common::Services& s) { return std::make_unique<shear::UHoopLegend>(s); });
+    services.registerForm(W::bondingFormLegend, [](common::Services& s) { return std::make_unique<shear::BondingFormLegend>(s); });
+    services.registerForm(W::column, [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); });
+    services.registerForm(W::anchorage, [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); });
+    services.registerForm(W::rebarArea, [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); });
 }
 
 int runProgram() {
@@ -34,7 +40,7 @@ int runProgram() {
     loadQtTranslation();
     QtServices services;
     registerForms(services);
-    services.openWindow("form1");
+    services.openWindow(common::Window::menu);
     return QApplication::exec();
 }
 

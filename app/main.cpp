@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/qt_services.h"
+#include "app/forms.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -8,22 +8,22 @@ Menu::Menu(common::Services& host) : FormCore(host, menuForm()) {
     onClick("Command4", [this] { carbonFibrePage(); });
     onClick("Command6", [this] { startPage(); });
     onClick("Command1", [this] {
-        this->services().openWindow("form3");
+        this->services().openWindow(common::Window::bending);
         closeSelf();
     });
     onClick("Command2", [this] {
-        this->services().openWindow("Form4");
+        this->services().openWindow(common::Window::shear);
         closeSelf();
     });
     // The column sheet's button is never shown; its action stands.
     onClick("Command3", [this] {
-        this->services().openWindow("Form7");
+        this->services().openWindow(common::Window::column);
         closeSelf();
     });
     // The anchorage sheet opens beside the menu, which stays on its page.
-    onClick("Command5", [this] { this->services().openWindow("Form9"); });
+    onClick("Command5", [this] { this->services().openWindow(common::Window::anchorage); });
     onClick("Label3", [this] {
-        this->services().openWindow("form2");
+        this->services().openWindow(common::Window::about);
         closeSelf();
     });
 }

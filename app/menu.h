@@ -25,24 +25,4 @@ private:
     void formLoad() override;
 };
 
-// The legend windows of the shear sheet: one picture each, no events.
-const ui::Form& uHoopLegendForm();
-const ui::Form& bondingFormLegendForm();
-
-class UHoopLegend final : public common::FormCore {
-public:
-    explicit UHoopLegend(common::Services& services) : FormCore(services, uHoopLegendForm()) {}
-
-private:
-    void formLoad() override {}
-};
-
-class BondingFormLegend final : public common::FormCore {
-public:
-    explicit BondingFormLegend(common::Services& services) : FormCore(services, bondingFormLegendForm()) {}
-
-private:
-    void formLoad() override {}
-};
-
 }  // namespace app

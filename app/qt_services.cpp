@@ -17,6 +17,7 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "app/look.h"
@@ -177,14 +178,21 @@ QtServices::~QtServices() {
     for (FormWindow* w : open) delete w;
 }
 
-void QtServices::registerForm(const std::string& name, Factory factory, std::optional<Printing> printing) {
+void QtServices::registerForm(common::Window window, Factory factory, std::optional<Printing> printing) {
+    const std::string name = window.name();
     factories_[name] = std::move(factory);
     if (printing) printing_[name] = std::move(*printing);
 }
 
-FormWindow* QtServices::window(const std::string& name) const {
-    FormWindow* w = windows_.value(qs(name));
+FormWindow* QtServices::window(common::Window window) const {
+    FormWindow* w = windows_.value(qs(window.name()));
     return w && !w->isClosed() ? w : nullptr;
+}
+
+FormWindow* QtServices::window(const std::string& name) const {
+    const std::optional<common::Window> known = common::Window::named(name);
+    if (!known) throw std::logic_error("no window is named " + name);
+    return window(*known);
 }
 
 QWidget* QtServices::activeParent() const {
@@ -279,8 +287,9 @@ common::DateTime QtServices::now() {
             t.time().second()};
 }
 
-void QtServices::openWindow(const std::string& name) {
-    if (FormWindow* open = window(name)) {
+void QtServices::openWindow(common::Window window) {
+    const std::string name = window.name();
+    if (FormWindow* open = this->window(window)) {
         if (open->isMinimized()) open->showNormal();
         open->show();
         open->raise();
@@ -288,8 +297,9 @@ void QtServices::openWindow(const std::string& name) {
         return;
     }
     auto factory = factories_.find(name);
-    if (factory == factories_.end()) return;
+    if (factory == factories_.end()) throw std::logic_error("window " + name + " was never registered");
     auto core = factory->second(*this);
+    if (core->name() != name) throw std::logic_error("window " + name + " was registered with the core of " + core->name());
     common::FormCore* raw = core.get();
     auto* w = new FormWindow(std::move(core));
     if (auto printing = printing_.find(name); printing != printing_.end())
@@ -306,9 +316,9 @@ void QtServices::openWindow(const std::string& name) {
     w->activateWindow();
 }
 
-void QtServices::closeWindow(const std::string& name) {
-    if (FormWindow* w = window(name)) {
-        windows_.remove(qs(name));
+void QtServices::closeWindow(common::Window window) {
+    if (FormWindow* w = this->window(window)) {
+        windows_.remove(qs(window.name()));
         w->close();
     }
 }

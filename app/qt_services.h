@@ -34,8 +34,14 @@ public:
     QtServices();
     ~QtServices() override;
 
-    void registerForm(const std::string& name, Factory factory, std::optional<Printing> printing = std::nullopt);
-    // The open window of that name, or nullptr.
+    // The window's core comes from `factory`; a window opened before it was
+    // registered, or registered with another window's core, is a
+    // programming error (std::logic_error).
+    void registerForm(common::Window window, Factory factory, std::optional<Printing> printing = std::nullopt);
+    // The open window, or nullptr.
+    FormWindow* window(common::Window window) const;
+    // The same by name, for tools and tests; a name that is no window's is a
+    // programming error (std::logic_error).
     FormWindow* window(const std::string& name) const;
 
     void message(const std::string& text) override;
@@ -45,8 +51,8 @@ public:
     bool printReport(const std::string& documentName, const std::string& utf8Text) override;
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override;
-    void openWindow(const std::string& name) override;
-    void closeWindow(const std::string& name) override;
+    void openWindow(common::Window window) override;
+    void closeWindow(common::Window window) override;
 
 private:
     // The window in front, to which modal boxes belong.
@@ -60,16 +66,8 @@ private:
     common::LocalFileSystem files_;
 };
 
-// Registers every window of the program.
-void registerForms(QtServices& services);
-
 // Loads Qt's Simplified Chinese texts (dialog labels and buttons) whatever
 // the system's language; false, silently, when they are not installed.
 bool loadQtTranslation();
-
-// Runs the program in the application already constructed: its name and
-// icon, Qt's Chinese texts, the services, every window, the main menu;
-// returns the exit code once the last window has closed.
-int runProgram();
 
 }  // namespace app

@@ -33,8 +33,8 @@ public:
     bool printReport(const std::string&, const std::string&) override { return false; }
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override { return {2026, 12, 13, 9, 5, 7}; }
-    void openWindow(const std::string&) override {}
-    void closeWindow(const std::string&) override {}
+    void openWindow(common::Window) override {}
+    void closeWindow(common::Window) override {}
 
 private:
     NoFiles files_;

@@ -1,7 +1,7 @@
 // The program as app/main.cpp starts it, with the start-up probe.
 #include <QApplication>
 
-#include "app/qt_services.h"
+#include "app/forms.h"
 #include "bench/startup_probe.h"
 
 int main(int argc, char** argv) {

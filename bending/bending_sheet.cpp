@@ -147,6 +147,6 @@ void BendingSheet::writeReport() {
 
 void BendingSheet::printReport() { report::printReport(services(), report::bendingStyle(), assembledReport()); }
 
-void BendingSheet::openRebarAreaCalculator() { services().openWindow("Form8"); }
+void BendingSheet::openRebarAreaCalculator() { services().openWindow(common::Window::rebarArea); }
 
 }  // namespace bending

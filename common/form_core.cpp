@@ -74,7 +74,12 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
     return true;
 }
 
-void FormCore::closeSelf() { services_.closeWindow(form_.name); }
+void FormCore::closeSelf() {
+    // Every core is the core of one of the program's windows.
+    const std::optional<Window> self = Window::named(form_.name);
+    if (!self) throw std::logic_error("no window is named " + form_.name);
+    services_.closeWindow(*self);
+}
 
 void FormCore::runClick(const State& s) {
     if (s.desc->index >= 0) {

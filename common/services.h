@@ -8,6 +8,8 @@
 
 #include "common/datetime.h"
 
+#include "common/windows.h"
+
 namespace common {
 
 // Files, by UTF-8 path. Each call opens, writes and closes within itself. A
@@ -58,12 +60,12 @@ public:
     virtual FileSystem& files() = 0;
     virtual DateTime now() = 0;
 
-    // Opens the window of that name, or brings it to the front when it is
-    // open already (its inputs kept).
-    virtual void openWindow(const std::string& name) = 0;
-    // Closes and discards the window of that name, if it is open. A window
-    // may close itself from its own handler; it goes once the handler ends.
-    virtual void closeWindow(const std::string& name) = 0;
+    // Opens the window, or brings it to the front when it is open already
+    // (its inputs kept).
+    virtual void openWindow(Window window) = 0;
+    // Closes and discards the window, if it is open. A window may close
+    // itself from its own handler; it goes once the handler ends.
+    virtual void closeWindow(Window window) = 0;
 };
 
 // The application's title, used on every message box.

@@ -237,7 +237,7 @@ void ShearSheet::printReport() {
     report::printReport(services(), report::shearStyle(), assembledReport());
 }
 
-void ShearSheet::openStripLegend() { services().openWindow("Form5"); }
-void ShearSheet::openHoopFormLegend() { services().openWindow("Form6"); }
+void ShearSheet::openStripLegend() { services().openWindow(common::Window::uHoopLegend); }
+void ShearSheet::openHoopFormLegend() { services().openWindow(common::Window::bondingFormLegend); }
 
 }  // namespace shear

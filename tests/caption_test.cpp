@@ -19,6 +19,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/forms.h"
 #include "app/qt_services.h"
 
 namespace {
@@ -236,7 +237,7 @@ protected:
     app::QtServices services;
     void SetUp() override { app::registerForms(services); }
     app::FormWindow* open(const char* name) {
-        services.openWindow(name);
+        services.openWindow(common::Window::named(name).value());
         QCoreApplication::processEvents();
         return services.window(name);
     }

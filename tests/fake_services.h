@@ -53,8 +53,8 @@ public:
     }
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override { return clock; }
-    void openWindow(const std::string& name) override { opened.push_back(name); }
-    void closeWindow(const std::string& name) override { closed.push_back(name); }
+    void openWindow(common::Window window) override { opened.push_back(window.name()); }
+    void closeWindow(common::Window window) override { closed.push_back(window.name()); }
 
 private:
     template <class T> static T take(std::deque<T>& queue, T fallback) {

@@ -32,9 +32,12 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "app/look.h"
+#include "app/menu.h"
+#include "app/forms.h"
 #include "app/qt_services.h"
 #include "report/gbk.h"
 #include "shear/shear_sheet.h"
@@ -74,11 +77,30 @@ protected:
     app::QtServices services;
     void SetUp() override { app::registerForms(services); }
     app::FormWindow* open(const char* name) {
-        services.openWindow(name);
+        services.openWindow(common::Window::named(name).value());
         settle();
         return services.window(name);
     }
 };
+
+// Every window of the program is registered under its own name; a window
+// asked for without a registration, or by a name that is no window's, is a
+// programming error that fails loudly instead of opening nothing.
+TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
+    for (const common::Window w : common::Window::all()) {
+        services.openWindow(w);
+        settle();
+        ASSERT_NE(services.window(w), nullptr) << w.name();
+        EXPECT_EQ(services.window(w)->objectName().toStdString(), w.name());
+        EXPECT_EQ(services.window(w)->core().name(), w.name());
+    }
+    EXPECT_THROW(services.window("Form10"), std::logic_error);
+    app::QtServices empty;
+    EXPECT_THROW(empty.openWindow(common::Window::bending), std::logic_error);
+    // A window registered with another window's core.
+    empty.registerForm(common::Window::about, [](common::Services& s) { return std::make_unique<app::Menu>(s); });
+    EXPECT_THROW(empty.openWindow(common::Window::about), std::logic_error);
+}
 
 TEST_F(Windows, MenuPagesByMouse) {
     app::FormWindow* menu = open("form1");
@@ -280,7 +302,7 @@ TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
     EXPECT_FALSE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
 
     // Opening it again only brings it to the front, inputs kept.
-    services.openWindow("form3");
+    services.openWindow(common::Window::bending);
     settle();
     EXPECT_EQ(services.window("form3"), sheet);
     EXPECT_EQ(box("Text1")->text(), "300mm");
@@ -497,7 +519,8 @@ TEST_F(Windows, DiameterMessageDoesNotSwallowTheClickThatEndsTheEdit) {
         watcher.whileShown = nullptr;
         QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
     }
-    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    auto* results = qobject_cast<QLabel*>(sheet->control("Label17"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.texts.isEmpty() && !results->text().isEmpty(); }, 5000));
     EXPECT_EQ(watcher.texts, QStringList{"数据不正确，请重新输入"});
     EXPECT_EQ(diameter->text(), "6");
     // The press went on: the calculation ran with the corrected diameter.
@@ -771,7 +794,7 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
     QTest::keyClicks(diameter, "1");
     ModalWatcher watcher;
     key(Qt::Key_Return);
-    for (int i = 0; i < 20 && watcher.texts.isEmpty(); ++i) QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 5000));
     EXPECT_EQ(watcher.texts, QStringList{"数据不正确，请重新输入"});
     EXPECT_EQ(diameter->text(), "6");
 }
@@ -854,7 +877,6 @@ TEST_F(Windows, SaveDialogListsFoldersAndReportsOnly) {
             ASSERT_NE(view, nullptr);
             // The folder is read in the background.
             (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 3000);
-            QTest::qWait(50);
             for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
                 listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
             type = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();

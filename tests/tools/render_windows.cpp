@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <cstdio>
+#include <optional>
 
+#include "app/forms.h"
 #include "app/qt_services.h"
 
 int main(int argc, char** argv) {
@@ -20,12 +23,14 @@ int main(int argc, char** argv) {
     for (const QString& entry : names) {
         const QStringList parts = entry.split(QLatin1Char(':'));
         const QString name = parts.first();
-        services.openWindow(name.toStdString());
-        app::FormWindow* w = services.window(name.toStdString());
-        if (!w) {
+        const std::optional<common::Window> window = common::Window::named(name.toStdString());
+        if (!window) {
+            std::fprintf(stderr, "render_windows: no window is named %s\n", qPrintable(name));
             ++failures;
             continue;
         }
+        services.openWindow(*window);
+        app::FormWindow* w = services.window(*window);
         for (const QString& control : parts.mid(1)) w->core().userClicked(control.toStdString());
         w->refresh();
         QApplication::processEvents();

@@ -1,0 +1,15 @@
+#pragma once
+// Every window of the program, and the start of the program.
+namespace app {
+
+class QtServices;
+
+// Registers every window of the program, each under its own name.
+void registerForms(QtServices& services);
+
+// Runs the program in the application already constructed: its name and
+// icon, Qt's Chinese texts, the services, every window, the main menu;
+// returns the exit code once the last window has closed.
+int runProgram();
+
+}  // namespace app

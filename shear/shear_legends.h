@@ -1,0 +1,28 @@
+#pragma once
+// The two legend windows of the shear sheet, opened by its "图例" buttons:
+// Form5 shows the strips of a U-hoop, Form6 the bonding forms. One picture
+// each, no events; they outlive the sheet that opened them.
+#include "common/form_core.h"
+
+namespace shear {
+
+const ui::Form& uHoopLegendForm();
+const ui::Form& bondingFormLegendForm();
+
+class UHoopLegend final : public common::FormCore {
+public:
+    explicit UHoopLegend(common::Services& services) : FormCore(services, uHoopLegendForm()) {}
+
+private:
+    void formLoad() override {}
+};
+
+class BondingFormLegend final : public common::FormCore {
+public:
+    explicit BondingFormLegend(common::Services& services) : FormCore(services, bondingFormLegendForm()) {}
+
+private:
+    void formLoad() override {}
+};
+
+}  // namespace shear
