@@ -231,14 +231,29 @@ bool pressedByEnter(QAbstractButton* button, QKeyEvent* e) {
     return true;
 }
 
+// The border of a button whose face is a picture: its width and the radius
+// of its corners.
+constexpr int pictureBorder = 2;
+constexpr int pictureRadius = 3;
+
 // A push button, or a push-button-style option, whose caption is set as
 // above in the room its style leaves for text. Enter presses it as Space
-// does, and the dotted frame shows its focus.
+// does, and the dotted frame shows its focus. A button with a picture for
+// its face draws the picture for the ratio of the screen it shows on (a
+// style sheet's background image is drawn at one device pixel a pixel, soft
+// on a screen of a higher ratio), in the style sheet's order: the face colour
+// out to the middle of the border, the picture centred inside the border
+// (repeated where the button is larger), then the border and the caption.
 class CaptionButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit CaptionButton(QWidget* parent, std::string picture = {}, QColor face = {})
+        : QPushButton(parent), picture_(std::move(picture)), face_(face) {}
 
 protected:
+    bool event(QEvent* e) override {
+        if (!picture_.empty() && ratioMayHaveChanged(e)) update();
+        return QPushButton::event(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (!pressedByEnter(this, e)) QPushButton::keyPressEvent(e);
     }
@@ -248,7 +263,12 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
-        painter.drawControl(QStyle::CE_PushButton, option);
+        if (picture_.empty()) {
+            painter.drawControl(QStyle::CE_PushButton, option);
+        } else {
+            drawFace(painter);
+            painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        }
         QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (option.state & (QStyle::State_On | QStyle::State_Sunken))
             area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
@@ -258,6 +278,38 @@ protected:
         painter.end();
         if (hasFocus()) paintFocusMark(this, 3);
     }
+
+private:
+    void drawFace(QPainter& painter) {
+        painter.save();
+        const qreal half = pictureBorder / 2.0;
+        QPainterPath face;
+        face.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), pictureRadius - half,
+                            pictureRadius - half);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(face, face_);
+        painter.restore();
+
+        const qreal ratio = ratioOf(painter);
+        if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = artwork(picture_, ratio);
+        if (shown_.isNull()) return;
+        const QSize size = shown_.deviceIndependentSize().toSize();
+        const QRect area = rect().adjusted(pictureBorder, pictureBorder, -pictureBorder, -pictureBorder);
+        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+        int left = centred.left();
+        while (left > area.left()) left -= size.width();
+        int top = centred.top();
+        while (top > area.top()) top -= size.height();
+        painter.save();
+        painter.setClipRect(area);
+        for (int y = top; y <= area.bottom(); y += size.height())
+            for (int x = left; x <= area.right(); x += size.width()) painter.drawPixmap(x, y, shown_);
+        painter.restore();
+    }
+
+    std::string picture_;
+    QColor face_;
+    QPixmap shown_;  // the picture at the ratio last drawn
 };
 
 // An option button whose caption is set as above, beside its mark, within
@@ -328,14 +380,10 @@ QString buttonStyle(const ui::Control& c) {
         .arg(face, light, dark, text, colour(*c.back).darker(112).name());
 }
 
-// The border of a button whose face is a picture: its width and the radius
-// of its corners.
-constexpr int pictureBorder = 2;
-constexpr int pictureRadius = 3;
 
 // A decorative picture as the face of a button, under its caption; a
 // pressed or selected button shows a sunken border. The style sheet draws
-// the border and the caption; PictureButton fills the face and draws the
+// the border and the caption; CaptionButton fills the face and draws the
 // picture.
 QString pictureStyle(const ui::Control& c) {
     return QStringLiteral("QPushButton { background-color: transparent; border: %2px outset #8A96A8;"
@@ -346,80 +394,11 @@ QString pictureStyle(const ui::Control& c) {
         .arg(pictureRadius);
 }
 
-// A button with a picture for its face. A style sheet draws its background
-// image at one device pixel a pixel, soft on a screen of a higher ratio;
-// this button draws the picture for the ratio of the screen it shows on, in
-// the style sheet's order: the face colour out to the middle of the border,
-// the picture centred inside the border (repeated where the button is
-// larger), then the border and the caption.
-class PictureButton final : public QPushButton {
-public:
-    PictureButton(std::string picture, QColor face, QWidget* parent)
-        : QPushButton(parent), picture_(std::move(picture)), face_(face) {}
-
-protected:
-    bool event(QEvent* e) override {
-        if (ratioMayHaveChanged(e)) update();
-        return QPushButton::event(e);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
-        option.text.clear();
-        drawFace(painter);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        if (option.state & (QStyle::State_On | QStyle::State_Sunken))
-            area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-        painter.setPen(palette().color(QPalette::ButtonText));
-        drawCaption(painter, text(), font(), area, Qt::AlignCenter);
-        painter.end();
-        if (hasFocus()) paintFocusMark(this, 3);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (!pressedByEnter(this, e)) QPushButton::keyPressEvent(e);
-    }
-
-private:
-    void drawFace(QPainter& painter) {
-        painter.save();
-        const qreal half = pictureBorder / 2.0;
-        QPainterPath face;
-        face.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), pictureRadius - half,
-                            pictureRadius - half);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(face, face_);
-        painter.restore();
-
-        const qreal ratio = ratioOf(painter);
-        if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = artwork(picture_, ratio);
-        if (shown_.isNull()) return;
-        const QSize size = shown_.deviceIndependentSize().toSize();
-        const QRect area = rect().adjusted(pictureBorder, pictureBorder, -pictureBorder, -pictureBorder);
-        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
-        int left = centred.left();
-        while (left > area.left()) left -= size.width();
-        int top = centred.top();
-        while (top > area.top()) top -= size.height();
-        painter.save();
-        painter.setClipRect(area);
-        for (int y = top; y <= area.bottom(); y += size.height())
-            for (int x = left; x <= area.right(); x += size.width()) painter.drawPixmap(x, y, shown_);
-        painter.restore();
-    }
-
-    std::string picture_;
-    QColor face_;
-    QPixmap shown_;  // the picture at the ratio last drawn
-};
 
 // A push button, or one with a picture for its face.
 QPushButton* pushButton(const ui::Control& c, QWidget* parent) {
     if (c.picture.empty()) return new CaptionButton(parent);
-    return new PictureButton(c.picture, colour(c.back.value_or(0xE0E0E0)), parent);
+    return new CaptionButton(parent, c.picture, colour(c.back.value_or(0xE0E0E0)));
 }
 
 // A picture box: its drawing at its own size from the top-left corner, not
