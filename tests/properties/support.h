@@ -55,17 +55,23 @@ inline std::string firstFailure(std::initializer_list<std::string> failures) {
 // forms and the general form (1E+15).
 #define PROPERTIES_NUMBER "(-?[0-9.]+(?:E[-+][0-9]+)?)"
 
-// The number a pattern's first group finds in a text, or NaN.
+// The number a pattern's first group finds in a text, or NaN; a number
+// too large for a double reads as an infinity of its sign.
 inline double findNumber(const std::string& text, const std::regex& pattern) {
     std::smatch m;
     if (!std::regex_search(text, m, pattern)) return std::nan("");
-    return common::strictNumber(m[1].str()).value_or(std::nan(""));
+    const std::string number = m[1].str();
+    if (const auto v = common::strictNumber(number)) return *v;
+    return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
 }
 
 // Whether a written figure is the value as its form writes it: to
-// `decimals` places, or (decimals < 0) in the general form's 15 digits.
+// `decimals` places, or (decimals < 0) in the general form's 15 digits
+// (fifteen digits of a value at the very top of the range read beyond it).
 inline bool writes(double written, double value, int decimals) {
     if (decimals >= 0) return written == common::roundedTo(value, decimals);
+    if (std::isinf(written))
+        return std::fabs(value) > 1.797693134862315e308 && std::signbit(written) == std::signbit(value);
     return std::fabs(written - value) <= 1e-14 * std::fabs(value);
 }
 
