@@ -256,7 +256,20 @@ TEST(BendingProperties, EveryPairOfSheets) {
     atTwoA.AsPrime = 0;
     atTwoA.Mok = 50;
     atTwoA.M = 80;
-    for (const Input& in : {defaults(), atTwoA}) {
+    // Subnormal figures (found by the fuzz target): widths of 1E-310 mm carry
+    // fewer digits than the rounding of normal numbers allows.
+    Input subnormal = defaults();
+    subnormal.h = 10;
+    subnormal.a = 1.2648080533535912e-321;
+    subnormal.As = 4.889131764302633e-310;
+    subnormal.AsPrime = 5.3234455565277164e-315;
+    subnormal.Mok = 0;
+    subnormal.M = 1.3719563409523077e-312;
+    subnormal.fc = 7.2;
+    subnormal.ft = 0.91;
+    subnormal.fy = 210;
+    subnormal.twoBarRows = true;
+    for (const Input& in : {defaults(), atTwoA, subnormal}) {
         ASSERT_EQ(bending::design(in).verdict, Verdict::Strengthen);
         const std::vector<Input> all = sheets(in);
         for (const Input& x : all)

@@ -68,18 +68,22 @@ inline std::string describe(const Input& in) {
 // u = 1.16·308000/200 = 1786.4 N/mm.
 inline constexpr double peakOfSheetForce = 1.16 * 308000 / 200;
 
-// The rounding of the width's arithmetic (see `rounding`): the terms of the
-// force in the sheet and of the moment about the compression bars, divided
-// as the width divides them, and the two terms of the utilisation factor
-// wf, which move in opposite directions with x, carried through 1/wf.
+// The rounding of the width's arithmetic (see `roundingOf`): the terms of
+// the force in the sheet and of the moment about the compression bars,
+// divided as the width divides them, the two terms of the utilisation
+// factor wf, which move in opposite directions with x, carried through
+// 1/wf, and the width's own.
 inline double widthRounding(const Input& in, const Outcome& out) {
     const double sheet = std::fabs(out.km * in.nf * in.tf);
     const double wf = out.atTwoA ? 1.0 : out.wf;
-    const double force = (in.fc * in.b * in.h + in.fy * in.AsPrime + in.fy * in.As) / (wf * in.ff * sheet);
-    const double moment = (in.M * 1e6 + in.fy * in.As * in.h) / ((in.h - in.a) * 0.01 * in.ef * sheet);
+    const double force =
+        (roundingOf(in.fc * in.b * in.h) + roundingOf(in.fy * in.AsPrime) + roundingOf(in.fy * in.As)) /
+        (wf * in.ff * sheet);
+    const double moment =
+        (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * 0.01 * in.ef * sheet);
     const double utilisation =
-        out.atTwoA ? 0 : std::fabs(out.bf) * (0.00264 * in.h / out.x + 0.0033 + out.epsFo) / (0.0095 * wf);
-    return rounding * (force + moment + utilisation);
+        out.atTwoA ? 0 : std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) / (0.0095 * wf);
+    return force + moment + utilisation + roundingOf(out.bf);
 }
 
 // A width that reads 0.00 (rounding noise at M = Mu may leave it a hair
@@ -259,9 +263,10 @@ inline std::string sheetForceIndependentOfTheSheet(Input lesser, Input more) {
     if (!sheetPair(lesser, more)) return "not a pair of sheets";
     const Outcome a = ::bending::design(lesser), b = ::bending::design(more);
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
-    const double fa = a.km * lesser.nf * lesser.tf * lesser.ff * a.bf;
-    const double fb = b.km * more.nf * more.tf * more.ff * b.bf;
-    if (std::fabs(fa - fb) <= rounding * std::max(std::fabs(fa), std::fabs(fb))) return {};
+    const double ca = a.km * lesser.nf * lesser.tf * lesser.ff, cb = b.km * more.nf * more.tf * more.ff;
+    const double fa = ca * a.bf, fb = cb * b.bf;
+    // Each width's rounding, carried through the force per unit width.
+    if (std::fabs(fa - fb) <= ca * roundingOf(a.bf) + cb * roundingOf(b.bf)) return {};
     return "sheet force " + exact(fa) + " (width " + exact(a.bf) + ") for " + describe(lesser) + " but " +
            exact(fb) + " (width " + exact(b.bf) + ") for " + describe(more);
 }
@@ -292,7 +297,7 @@ inline std::string sheetNotWiderWithMoreSheet(Input lesser, Input more) {
     if (beyondThePeakOfTheSheetForce(more)) return {};
     const Outcome a = ::bending::design(lesser), b = ::bending::design(more);
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
-    if (notBelow(width(a), width(b), rounding * width(a))) return {};
+    if (notBelow(width(a), width(b), roundingOf(a.bf) + roundingOf(b.bf))) return {};
     return "width " + exact(a.bf) + " for " + describe(lesser) + " but " + exact(b.bf) + " for " + describe(more);
 }
 

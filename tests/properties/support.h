@@ -30,6 +30,11 @@ inline std::string exact(double v) {
 // magnitude below the last digit the sheets show.
 inline constexpr double rounding = 64 * DBL_EPSILON;
 
+// The rounding of a value of size |x|: `rounding` of it, and at least 64
+// times the smallest normal double, below which (the subnormal numbers) the
+// arithmetic carries fewer digits, down to none.
+inline double roundingOf(double x) { return rounding * std::fabs(x) + 64 * DBL_MIN; }
+
 // Whether `later` is not below `earlier`, a shortfall within `slack` (the
 // rounding of the arithmetic, see above) aside.
 inline bool notBelow(double later, double earlier, double slack = 0) { return later >= earlier - slack; }
