@@ -1,6 +1,7 @@
 #include "anchorage/anchorage_design.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numeric.h"
 
@@ -47,8 +48,13 @@ Outcome design(const Input& in) {
     out.minCompression = std::max({0.6 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
     out.tensionLength = in.loadBearing ? out.ld : out.minTension;
     out.adhesive = S1 >= 6 * d && S2 >= 3 * d ? Adhesive::A : Adhesive::AOrB;
-    // Only absurd factors get a length beyond any member.
-    if (common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression})) out.verdict = Verdict::Designed;
+    // Only absurd factors get a length beyond any member, a length of 10^15 mm
+    // or more, whose text would carry more digits than the arithmetic (15),
+    // or, with a negative factor, a negative length: the sheet writes none of
+    // them.
+    const bool written = std::fabs(common::roundedTo(out.tensionLength, 0)) < 1e15 && !(out.tensionLength < 0);
+    if (common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression}) && written)
+        out.verdict = Verdict::Designed;
     return out;
 }
 

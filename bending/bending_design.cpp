@@ -91,8 +91,12 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
         out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
     }
     // Rounding noise at M = Mu may leave a width a hair below zero; it
-    // shows as 0.00. A width that would read negative is refused.
-    if (!common::allFinite({out.bf, out.lc}) || common::roundedTo(out.bf, 2) < 0) return Verdict::Refused;
+    // shows as 0.00. A width that would read negative is refused, and so is
+    // one of 10^15 mm or more, whose text would carry more digits than the
+    // arithmetic (15).
+    if (!common::allFinite({out.bf, out.lc}) || common::roundedTo(out.bf, 2) < 0 ||
+        !(std::fabs(common::roundedTo(out.bf, 1)) < 1e15))
+        return Verdict::Refused;
     return Verdict::Strengthen;
 }
 

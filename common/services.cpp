@@ -9,7 +9,9 @@
 #endif
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,10 +42,7 @@ std::wstring wide(const std::string& utf8) {
     return out;
 }
 
-Written writeAll(const std::wstring& path, DWORD access, DWORD disposition, std::string_view bytes) {
-    const HANDLE f = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                                   nullptr);
-    if (f == INVALID_HANDLE_VALUE) return Written::NotOpened;
+bool writeChunks(HANDLE f, std::string_view bytes) {
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
@@ -51,6 +50,14 @@ Written writeAll(const std::wstring& path, DWORD access, DWORD disposition, std:
         ok = ::WriteFile(f, bytes.data() + done, chunk, &n, nullptr) && n == chunk;
         done += n;
     }
+    return ok;
+}
+
+Written writeAll(const std::wstring& path, DWORD access, DWORD disposition, std::string_view bytes) {
+    const HANDLE f = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr);
+    if (f == INVALID_HANDLE_VALUE) return Written::NotOpened;
+    bool ok = writeChunks(f, bytes);
     ok = ::CloseHandle(f) && ok;
     return ok ? Written::Done : Written::Failed;
 }
@@ -68,8 +75,21 @@ bool LocalFileSystem::exists(const std::string& path) {
 
 bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
     const std::wstring target = wide(path);
-    if (readOnly(::GetFileAttributesW(target.c_str()))) return false;
-    return writeAll(target, FILE_APPEND_DATA, OPEN_ALWAYS, bytes) == Written::Done;
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (readOnly(attributes)) return false;
+    const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
+    const HANDLE f = ::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER before{};
+    bool ok = ::GetFileSizeEx(f, &before) && ::SetFilePointerEx(f, before, nullptr, FILE_BEGIN) && writeChunks(f, bytes);
+    // A write cut short (a full disk) takes back what it added: the old
+    // content stays byte for byte, and a file it created goes. The failure
+    // is reported either way.
+    if (!ok && existed && ::SetFilePointerEx(f, before, nullptr, FILE_BEGIN)) ::SetEndOfFile(f);
+    ok = ::CloseHandle(f) && ok;
+    if (!ok && !existed) ::DeleteFileW(target.c_str());
+    return ok;
 }
 
 bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
@@ -123,8 +143,28 @@ bool LocalFileSystem::exists(const std::string& path) {
 
 bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && readOnly(st)) return false;
-    return writeAll(path, "ab", bytes) == Written::Done;
+    const bool existed = ::stat(path.c_str(), &st) == 0;
+    if (existed && readOnly(st)) return false;
+    const int f = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (f < 0) return false;
+    struct stat before {};
+    bool ok = ::fstat(f, &before) == 0;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(f, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    // A write cut short (a full disk) takes back what it added: the old
+    // content stays byte for byte, and a file it created goes. The failure
+    // is reported either way.
+    if (!ok && existed) {
+        const int undone = ::ftruncate(f, before.st_size);
+        static_cast<void>(undone);
+    }
+    ok = ::close(f) == 0 && ok;
+    if (!ok && !existed) ::unlink(path.c_str());
+    return ok;
 }
 
 bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {

@@ -20,7 +20,9 @@ public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) = 0;
     // Adds the bytes after the present content, creating the file; a
-    // read-only file is left as it is and the call fails.
+    // read-only file is left as it is and the call fails. On any failure
+    // (a full disk) the old file stays byte for byte, and a file the call
+    // created goes.
     virtual bool append(const std::string& path, std::string_view bytes) = 0;
     // Writes the bytes to a new file beside `path` and renames it over
     // `path`; a read-only `path` is left as it is and the call fails. On any

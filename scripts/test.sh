@@ -13,9 +13,15 @@ for preset in debug asan mingw; do
     ctest --preset "$preset"
 done
 
+# The number rules, the properties of the four designs over their inputs
+# (tests/properties/), and event sequences on each sheet core and the menu.
+# A sanitizer's report ends a run as a failed property does.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake --preset fuzz
 cmake --build --preset fuzz
-for target in leading_number strict_number number_forms; do
+for target in leading_number strict_number number_forms \
+    bending_design shear_design anchorage_design rebar_area_design \
+    bending_events shear_events anchorage_events rebar_area_events column_events menu_events; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "fuzzing $target for ${JIAGU_FUZZ_SECONDS:-30} s"
     log="build/fuzz/$target.log"

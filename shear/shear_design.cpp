@@ -1,5 +1,7 @@
 #include "shear/shear_design.h"
 
+#include <cmath>
+
 #include "common/numeric.h"
 
 namespace shear {
@@ -54,6 +56,11 @@ Verdict strips(const Input& in, Outcome& out) {
     out.Vbf = out.Vd - out.Vcs;
     out.Af = out.Vbf / (0.28 * out.psiVb * in.ff * in.hf / in.Sf);
     out.bf = out.Af / (2 * in.nf * in.tf);
+    // A strip height so small (about 1E-305 mm with the defaults) that the
+    // area leaves the arithmetic, or a width of 10^15 mm or more, whose text
+    // would carry more digits than the arithmetic (15), gives no width.
+    if (!common::allFinite({out.Af, out.bf}) || !(std::fabs(common::roundedTo(out.bf, 0)) < 1e15))
+        return Verdict::Refused;
     out.stripsTooWide = out.bf > in.Sf;
     out.Sfn = in.Sf - out.bf;
     if (!(out.Sfn <= 0.25 * in.h && out.Sfn <= 0.7 * in.s)) return Verdict::NetSpacingTooWide;

@@ -257,4 +257,27 @@ TEST_F(Anchorage, FactorsAsTypedAndAbsurdOnes) {
     EXPECT_EQ(results(), before);
 }
 
+// A negative factor gave a load-bearing bar a negative length ("-455mm",
+// least thickness "-403mm"), and with the compression length showing a
+// factor of 1E+13 wrote a tension length of 16 digits into its hidden box.
+// Both are refused; a constructional bar does not take the factors.
+TEST_F(Anchorage, NegativeAndOverlongLengthsAreRefused) {
+    type(ctl::moistureFactor, "-1.1");
+    const Results before = results();
+    calculate();
+    EXPECT_EQ(services.messages, std::vector<std::string>{"数据异常，请核实后输入"});
+    EXPECT_EQ(results(), before);
+
+    sheet.userClicked(member(ctl::barForce, 1));
+    type(ctl::moistureFactor, "1e13");
+    calculate();
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(results(), before);
+
+    sheet.userClicked(member(ctl::purpose, 1));
+    calculate();
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(results(), (Results{"113.1KN", "A级胶", "200mm", "216mm", "268mm"}));
+}
+
 }  // namespace

@@ -249,6 +249,12 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
         {{{ctl::beamWidth, "1e-300"}}, true},
         {{{ctl::momentAfter, "1e300"}}, true},
         {{{ctl::tensionBars, "1e-300"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "0"}}, false},
+        // The defaults scaled by 10^7: a width of 2.06E+16 mm, more digits
+        // than the arithmetic carries.
+        {{{ctl::beamWidth, "2.5e9"}, {ctl::beamHeight, "5e9"}, {ctl::barDistance, "2.5e8"},
+          {ctl::tensionBars, "1.257e17"}, {ctl::compressionBars, "5.09e16"}, {ctl::momentBefore, "1.5e23"},
+          {ctl::momentAfter, "2.2e23"}},
+         true},
     };
     for (const Case& c : cases) {
         FakeServices fresh;

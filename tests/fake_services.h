@@ -18,6 +18,9 @@ public:
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> savePaths;
     common::DateTime clock{2026, 12, 13, 9, 5, 7};
+    // Files go through this one where it is set, else to the local file
+    // system.
+    common::FileSystem* fileSystem = nullptr;
 
     // What the program showed or asked for.
     std::vector<std::string> messages;
@@ -51,7 +54,7 @@ public:
         printed.push_back({documentName, text});
         return true;
     }
-    common::FileSystem& files() override { return files_; }
+    common::FileSystem& files() override { return fileSystem ? *fileSystem : files_; }
     common::DateTime now() override { return clock; }
     void openWindow(common::Window window) override { opened.push_back(window.name()); }
     void closeWindow(common::Window window) override { closed.push_back(window.name()); }

@@ -7,11 +7,18 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#else
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +250,105 @@ TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(names(), (std::vector<fs::path>{"locked.doc", "other.doc"}));
 }
+
+#ifndef _WIN32
+// A full disk, as a file-size limit on a child process (RLIMIT_FSIZE, with
+// SIGXFSZ ignored so that a write beyond it fails with EFBIG): the child
+// runs `write` and hands back what it reported, one line each, or the
+// answer of the services. `room` is how far the child may write beyond the
+// old file's size: no room at all, or room for part of the report.
+std::vector<std::string> onAFullDisk(std::uintmax_t limit, const std::function<std::vector<std::string>()>& write) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {"no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        std::string lines;
+        for (const std::string& line : write()) lines += line + "\n";
+        const ssize_t n = ::write(channel[1], lines.data(), lines.size());
+        ::_exit(n == static_cast<ssize_t>(lines.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child did not finish"};
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = got.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(got.substr(at, end - at));
+    return lines;
+}
+
+// Both ways of writing a report on a full disk: Yes replaces the old report
+// through a file beside it, No adds the report to the file chosen second.
+// The old files stay byte for byte, nothing else is left in the folder, and
+// the failure is reported with its path.
+TEST_F(BendingReport, ADiskFullLeavesTheOldReportAndSaysSo) {
+    sheet.userClicked(bending::ctl::calculate);
+    const std::string old = "old report\r\n";
+    const std::string first = path("一.doc"), second = path("二.doc");
+    ASSERT_GT(golden("bending_default.doc").size(), 1000u);
+    for (std::uintmax_t room : {0, 100}) {
+        for (const Answer answer : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::string(answer == Answer::Yes ? "replace" : "append") + ", room " + std::to_string(room));
+            writeFile(first, old);
+            writeFile(second, old);
+            const std::vector<std::string> messages = onAFullDisk(old.size() + room, [&] {
+                services.savePaths = {path("一"), path("二")};
+                services.answers = {answer};
+                press();
+                return services.messages;
+            });
+            const std::string target = answer == Answer::Yes ? first : second;
+            EXPECT_EQ(messages, std::vector<std::string>{"计算书保存失败：" + target});
+            EXPECT_EQ(readFile(first), old);
+            EXPECT_EQ(readFile(second), old);
+            EXPECT_EQ(names(), (std::vector<fs::path>{fromUtf8("一.doc"), fromUtf8("二.doc")}));
+        }
+    }
+}
+
+// The same through the file services alone: the write fails and says so.
+TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
+    const std::string old = "old report\r\n", report(5000, 'r');
+    const std::string file = path("一.doc");
+    for (std::uintmax_t room : {0, 100}) {
+        for (const bool replace : {true, false}) {
+            SCOPED_TRACE(std::string(replace ? "replace" : "append") + ", room " + std::to_string(room));
+            writeFile(file, old);
+            const std::vector<std::string> answer = onAFullDisk(old.size() + room, [&] {
+                common::LocalFileSystem files;
+                return std::vector<std::string>{(replace ? files.replace(file, report) : files.append(file, report))
+                                                    ? "written"
+                                                    : "failed"};
+            });
+            EXPECT_EQ(answer, std::vector<std::string>{"failed"});
+            EXPECT_EQ(readFile(file), old);
+            EXPECT_EQ(names(), std::vector<fs::path>{fromUtf8("一.doc")});
+        }
+    }
+    // A file the report would have created is not left behind.
+    const std::string fresh = path("三.doc");
+    EXPECT_EQ(onAFullDisk(100, [&] {
+                  return std::vector<std::string>{common::LocalFileSystem().append(fresh, report) ? "written" : "failed"};
+              }),
+              std::vector<std::string>{"failed"});
+    EXPECT_FALSE(fs::exists(fromUtf8(fresh)));
+    // Room for all of it: written.
+    writeFile(file, old);
+    EXPECT_EQ(onAFullDisk(old.size() + report.size(), [&] {
+                  return std::vector<std::string>{common::LocalFileSystem().append(file, report) ? "written" : "failed"};
+              }),
+              std::vector<std::string>{"written"});
+    EXPECT_EQ(readFile(file), old + report);
+}
+#endif
 
 #ifdef _WIN32
 TEST_F(BendingReport, AReportOpenElsewhereIsNotReplaced) {

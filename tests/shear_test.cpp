@@ -384,6 +384,31 @@ TEST_F(Shear, InputChecks) {
     }
 }
 
+// A strip height of about 1E-305 mm or less gave an infinite width, the
+// report printing "联立方程得bf=infmm"; at 1E-300 it gave a width of 305
+// digits. A width beyond the arithmetic, or of more than 15 digits (below
+// about 3E-11 mm here), is refused as any figure beyond the arithmetic is.
+TEST_F(Shear, AStripHeightThatLeavesTheArithmeticIsRefused) {
+    for (const char* hf : {"1e-305", "1e-300", "1e-11"}) {
+        FakeServices fresh;
+        shear::ShearSheet s(fresh);
+        s.load();
+        s.userClicked(ctl::calculate);  // a calculation whose results must go
+        s.userTextEdited(ctl::stripHeight, hf);
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(fresh.messages, std::vector<std::string>{"数据异常，请核实后输入"}) << hf;
+        EXPECT_EQ(s.text(ctl::widthResult), "") << hf;
+        EXPECT_EQ(s.text(ctl::waistStripResult), "") << hf;
+        for (const std::string& section : s.sections()) EXPECT_EQ(section, "") << hf;
+    }
+    // 1E-10 mm still gives a width of fifteen digits: too wide for the spacing.
+    type(ctl::stripHeight, "1e-10");
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
+    EXPECT_EQ(sheet.widthText.substr(sheet.widthText.rfind("bf=")), "bf=280641664264183mm");
+}
+
 TEST_F(Shear, LegendButtons) {
     sheet.userClicked(ctl::stripSpacingLegend);
     sheet.userClicked(ctl::stripHeightLegend);

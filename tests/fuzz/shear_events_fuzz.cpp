@@ -1,0 +1,9 @@
+// Event sequences on the shear sheet (Form4), from bytes, with the random-event test's
+// checks after every event (event_fuzz.h).
+#include "event_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const testing_support::SheetUnderTest sheet = testing_support::shearSheet();
+    fuzzing::runEvents(data, size, sheet);
+    return 0;
+}
