@@ -826,6 +826,9 @@ TEST_F(Windows, MessageBoxesInChineseWideEnoughForTheirTitle) {
         width = box->width();
         for (QAbstractButton* b : box->buttons()) buttons << b->text();
         if (box->buttons().size() > 1) {
+            // A mnemonic answers the window that has the keyboard.
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
         } else {
             box->button(QMessageBox::Ok)->click();
