@@ -32,7 +32,7 @@ struct Input {
 };
 
 enum class Verdict {
-    Refused,   // a figure beyond the arithmetic, of more than 15 digits, or a negative length: "数据异常，请核实后输入"
+    Refused,   // a figure beyond the arithmetic or of more than 15 digits, a negative length: "数据异常，请核实后输入"
     Designed,  // lengths, pull-out value and adhesive
 };
 

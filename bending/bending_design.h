@@ -26,7 +26,7 @@ struct Input {
 };
 
 enum class Verdict {
-    Refused,                 // a figure beyond the arithmetic, or a width without meaning or of more than 15 digits
+    Refused,                 // a figure beyond the arithmetic, a width without meaning or of over 15 digits
     BeyondCompressionLimit,  // x ≥ 0.6·ho/(1 + fy/660): the sheet cannot strengthen the beam
     TooLarge,                // M > 1.4·Mu: cannot be strengthened
     NotNeeded,               // M < Mu: the beam holds as it is

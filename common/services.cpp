@@ -82,7 +82,8 @@ bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER before{};
-    bool ok = ::GetFileSizeEx(f, &before) && ::SetFilePointerEx(f, before, nullptr, FILE_BEGIN) && writeChunks(f, bytes);
+    bool ok =
+        ::GetFileSizeEx(f, &before) && ::SetFilePointerEx(f, before, nullptr, FILE_BEGIN) && writeChunks(f, bytes);
     // A write cut short (a full disk) takes back what it added: the old
     // content stays byte for byte, and a file it created goes. The failure
     // is reported either way.

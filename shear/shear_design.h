@@ -54,7 +54,7 @@ struct Input {
 };
 
 enum class Verdict {
-    Refused,            // a figure beyond the arithmetic, or a width of more than 15 digits: "数据异常，请核实后输入"
+    Refused,            // a figure beyond the arithmetic or of more than 15 digits: "数据异常，请核实后输入"
     TooLarge,           // V > Vmax: cannot be strengthened
     NotNeeded,          // V < Vcs: the beam holds as it is
     Strengthen,         // strips of width bf

@@ -122,7 +122,8 @@ TEST(BendingProperties, TotalAndWrittenAsComputedAlongTheMoment) {
             ASSERT_EQ(p::total(in), "");
             ASSERT_EQ(p::reportMatches(in), "");
             const Outcome out = bending::design(in);
-            seen.insert(std::string(p::name(out.verdict)) + (out.verdict == Verdict::Strengthen && out.atTwoA ? " 2a" : ""));
+            seen.insert(std::string(p::name(out.verdict)) +
+                        (out.verdict == Verdict::Strengthen && out.atTwoA ? " 2a" : ""));
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"NotNeeded", "Strengthen", "Strengthen 2a", "TooLarge",
@@ -195,7 +196,7 @@ TEST(BendingProperties, WidthsAcrossTheEdgesAsAdjacentMoments) {
         const double Mu = bending::design(beam.in).Mu / 1e6;
         const std::pair<Input, Input> edges[] = {
             edge(beam.in, std::max(beam.in.Mok + 1e-9, Mu * 0.9), Mu * 1.1, verdict),  // M = Mu
-            edge(beam.in, Mu * 1.3, Mu * 1.5, verdict),                                 // M = 1.4 Mu
+            edge(beam.in, Mu * 1.3, Mu * 1.5, verdict),                                // M = 1.4 Mu
         };
         for (const auto& [a, b] : edges) {
             EXPECT_EQ(p::verdictsOrderByMoment(a, b), "");

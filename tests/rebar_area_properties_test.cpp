@@ -39,7 +39,7 @@ TEST(RebarAreaProperties, TheEdgeOfTheArithmetic) {
         {{{1e150, 32767}, {0, 0}, {0, 0}}, Verdict::Total},
         {{{7e153, 1}, {0, 0}, {0, 0}}, Verdict::Total},
         {{{1e154, 1}, {0, 0}, {0, 0}}, Verdict::NotFinite},  // π·d² leaves the arithmetic before the /4
-        {{{DBL_MAX, 0}, {0, 0}, {0, 0}}, Verdict::Total},  // no bars of any size
+        {{{DBL_MAX, 0}, {0, 0}, {0, 0}}, Verdict::Total},    // no bars of any size
         {{{4.9e-324, 32767}, {-4.9e-324, -32768}, {0, 0}}, Verdict::Total},
         {{{1.5e154, 32767}, {1.5e154, 32767}, {1.5e154, -32768}}, Verdict::NotFinite},
     };

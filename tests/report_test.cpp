@@ -274,7 +274,8 @@ std::vector<std::string> onAFullDisk(std::uintmax_t limit, const std::function<s
     ::close(channel[1]);
     std::string got;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -335,16 +336,14 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
     }
     // A file the report would have created is not left behind.
     const std::string fresh = path("三.doc");
-    EXPECT_EQ(onAFullDisk(100, [&] {
-                  return std::vector<std::string>{common::LocalFileSystem().append(fresh, report) ? "written" : "failed"};
-              }),
-              std::vector<std::string>{"failed"});
+    const auto appended = [&](const std::string& to) {
+        return std::vector<std::string>{common::LocalFileSystem().append(to, report) ? "written" : "failed"};
+    };
+    EXPECT_EQ(onAFullDisk(100, [&] { return appended(fresh); }), std::vector<std::string>{"failed"});
     EXPECT_FALSE(fs::exists(fromUtf8(fresh)));
     // Room for all of it: written.
     writeFile(file, old);
-    EXPECT_EQ(onAFullDisk(old.size() + report.size(), [&] {
-                  return std::vector<std::string>{common::LocalFileSystem().append(file, report) ? "written" : "failed"};
-              }),
+    EXPECT_EQ(onAFullDisk(old.size() + report.size(), [&] { return appended(file); }),
               std::vector<std::string>{"written"});
     EXPECT_EQ(readFile(file), old + report);
 }

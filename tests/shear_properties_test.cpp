@@ -73,7 +73,8 @@ std::vector<Beam> beams() {
     return list;
 }
 
-template <class Property> std::string alongForces(Input in, double to, int steps, Property property) {
+template <class Property>
+std::string alongForces(Input in, double to, int steps, Property property) {
     for (int i = 0; i < steps; ++i) {
         Input a = in, b = in;
         a.V = to * i / steps;
@@ -126,13 +127,10 @@ TEST(ShearProperties, StripHeightsDownToTheEdgeOfTheArithmetic) {
         double hf;
         Verdict verdict;
     } cases[] = {
-        {300, Verdict::Strengthen},
-        {1e-10, Verdict::Strengthen},  // bf 2.8E+14 mm, too wide, 15 digits
-        {1e-11, Verdict::Refused},     // bf 2.8E+15 mm
-        {1e-300, Verdict::Refused},
-        {1e-305, Verdict::Refused},  // Af and bf beyond the arithmetic
-        {4.9e-324, Verdict::Refused},
-        {1e300, Verdict::NetSpacingTooWide},  // a width of about zero
+        {300, Verdict::Strengthen},   {1e-10, Verdict::Strengthen},         // bf 2.8E+14 mm, too wide, 15 digits
+        {1e-11, Verdict::Refused},                                          // bf 2.8E+15 mm
+        {1e-300, Verdict::Refused},   {1e-305, Verdict::Refused},           // Af and bf beyond the arithmetic
+        {4.9e-324, Verdict::Refused}, {1e300, Verdict::NetSpacingTooWide},  // a width of about zero
     };
     Input previous = defaults();
     previous.hf = 1.7976931348623157e308;

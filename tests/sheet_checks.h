@@ -133,7 +133,8 @@ inline std::vector<std::string> inputBoxes(const SheetUnderTest& sheet, const co
     std::vector<std::string> boxes;
     for (const ui::Control& c : core.form().controls) {
         const std::string n = c.name();
-        if (c.kind == ui::Kind::TextBox && std::find(sheet.outputs.begin(), sheet.outputs.end(), n) == sheet.outputs.end())
+        if (c.kind == ui::Kind::TextBox &&
+            std::find(sheet.outputs.begin(), sheet.outputs.end(), n) == sheet.outputs.end())
             boxes.push_back(n);
     }
     return boxes;
@@ -176,6 +177,7 @@ inline std::string checkMenu(const common::FormCore& menu) {
 // leading-number rule reads in part, CJK, emoji, blanks, and a byte that is
 // no UTF-8.
 inline const std::vector<std::string>& textPool() {
+    // clang-format off
     static const std::vector<std::string> pool = {
         "",      "0",      "-0",     "1",       "4",         "5",     "6",      "8",     "10",     "12.5",
         "13.5",  "20",     "25",     "32",      "50",        "80",    "100",    "150",   "200",    "220",
@@ -183,6 +185,7 @@ inline const std::vector<std::string>& textPool() {
         "40000", "1e308",  "-1e308", "1e-308",  "1D400",     "1e400", "4.9e-324", "300mm", "1 2",   " 7 ",
         "abc",   "梁宽",   "😀",     "\t",      "1,500",     "0.5",   "-5",     "2.5E2", "1e",     ".",
         "99999999999999999999", "0.0000001", "1.7976931348623157e308"};
+    // clang-format on
     return pool;
 }
 

@@ -69,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: other.siteClassNo = in.siteClassNo + bytes.choice(5 - in.siteClassNo); break;
             case 2: member(other, p::memberRank(in) + bytes.choice(3 - p::memberRank(in))); break;
             case 3: other.moistureFactor = std::max(in.moistureFactor, bytes.next(in.moistureFactor, 1, 1.5)); break;
-            default:
-                other.temperatureFactor = std::max(in.temperatureFactor, bytes.next(in.temperatureFactor, 1, 1.5));
+            default: other.temperatureFactor = std::max(in.temperatureFactor, bytes.next(in.temperatureFactor, 1, 1.5));
             }
         }
         if (!p::accepted(other)) continue;

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 3:
             fuzzing::check("bending bond length grows with the sheet", p::bondLengthGrowsWithTheSheet(in, other));
-            fuzzing::check("bending sheet force independent of the sheet", p::sheetForceIndependentOfTheSheet(in, other));
+            fuzzing::check("bending sheet force independent of the sheet",
+                           p::sheetForceIndependentOfTheSheet(in, other));
             fuzzing::check("bending sheet not wider with more sheet", p::sheetNotWiderWithMoreSheet(in, other));
             break;
         default:

@@ -86,8 +86,8 @@ inline void script(Bytes& bytes, testing_support::FakeServices& services) {
     for (int i = 0; i < 3; ++i) services.answers.push_back(answers[(shape >> (2 * i) & 3) % 3]);
     if (shape & 0x40) services.inputs.push_back(text(bytes));
     if (shape & 0x80) {
-        static const char* names[] = {"/reports/a", "/reports/b.doc", "/reports/B.DOC", "/reports/locked",
-                                      "/missing/c", "/reports/d"};
+        static const char* names[] = {"/reports/a",      "/reports/b.doc", "/reports/B.DOC",
+                                      "/reports/locked", "/missing/c",     "/reports/d"};
         for (int i = 0; i < 2; ++i) services.savePaths.push_back(std::string(names[bytes.choice(6)]));
     }
 }
@@ -132,12 +132,11 @@ inline void runEvents(const std::uint8_t* data, std::size_t size, const testing_
             core = sheet.make(services);
             core->load();
             break;
-        default:
-            events += "print; ";
-            sheet.print(*core);
+        default: events += "print; "; sheet.print(*core);
         }
         const std::string failure = testing_support::checkAfterEvent(sheet, *core);
-        if (!failure.empty()) violated("the sheet's results after every event", core->name() + ": " + failure + " after " + events);
+        if (!failure.empty())
+            violated("the sheet's results after every event", core->name() + ": " + failure + " after " + events);
     }
 }
 

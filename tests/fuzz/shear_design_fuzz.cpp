@@ -110,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzing::check("shear verdicts order by force", p::verdictsOrderByForce(in, other));
             fuzzing::check("shear width grows with force", p::widthGrowsWithForce(in, other));
             break;
-        case 2: fuzzing::check("shear strips not wider on a stronger beam", p::stripsNotWiderOnStrongerBeam(in, other)); break;
+        case 2:
+            fuzzing::check("shear strips not wider on a stronger beam", p::stripsNotWiderOnStrongerBeam(in, other));
+            break;
         default:
             if (p::sheetNoLess(other, in) || p::sheetNoLess(in, other))
                 fuzzing::check("shear strips not wider with more sheet", p::stripsNotWiderWithMoreSheet(in, other));

@@ -119,7 +119,8 @@ inline std::string noShorter(const Lengths& less, const Lengths& more) {
 }
 
 // Two inputs that differ in the listed respects only.
-template <class Change> bool pairOf(const Input& x, const Input& y, Change copy) {
+template <class Change>
+bool pairOf(const Input& x, const Input& y, Change copy) {
     Input check = x;
     copy(check, y);
     return equal(check, y);

@@ -39,8 +39,8 @@ inline bool accepted(const Input& in) {
 
 inline bool equal(const Input& x, const Input& y) {
     return x.b == y.b && x.h == y.h && x.a == y.a && x.As == y.As && x.AsPrime == y.AsPrime && x.Mok == y.Mok &&
-           x.M == y.M && x.fc == y.fc && x.ft == y.ft && x.fy == y.fy && x.ff == y.ff && x.ef == y.ef &&
-           x.tf == y.tf && x.nf == y.nf && x.twoBarRows == y.twoBarRows;
+           x.M == y.M && x.fc == y.fc && x.ft == y.ft && x.fy == y.fy && x.ff == y.ff && x.ef == y.ef && x.tf == y.tf &&
+           x.nf == y.nf && x.twoBarRows == y.twoBarRows;
 }
 
 inline const char* name(Verdict v) {
@@ -141,8 +141,7 @@ inline int momentRank(const Outcome& out) {
     case Verdict::Strengthen: return 1;
     case Verdict::TooLarge: return 2;
     case Verdict::BeyondCompressionLimit: return 3;
-    case Verdict::Refused:
-        return out.reached == Step::LagStrain ? 1 : out.reached == Step::Data ? 3 : -1;
+    case Verdict::Refused: return out.reached == Step::LagStrain ? 1 : out.reached == Step::Data ? 3 : -1;
     }
     return -1;
 }
@@ -185,8 +184,8 @@ inline std::string widthGrowsWithMoment(Input lower, Input higher) {
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
     const double slack = std::max(widthRounding(lower, a), widthRounding(higher, b));
     if (notBelow(width(b), width(a), slack)) return {};
-    return "width " + exact(a.bf) + (a.atTwoA ? " (x = 2a)" : "") + " at M " + exact(lower.M) + " but " +
-           exact(b.bf) + (b.atTwoA ? " (x = 2a)" : "") + " at M " + exact(higher.M) + " for " + describe(lower);
+    return "width " + exact(a.bf) + (a.atTwoA ? " (x = 2a)" : "") + " at M " + exact(lower.M) + " but " + exact(b.bf) +
+           (b.atTwoA ? " (x = 2a)" : "") + " at M " + exact(higher.M) + " for " + describe(lower);
 }
 
 // More moment before strengthening never needs a narrower sheet, all else
@@ -202,8 +201,8 @@ inline std::string widthGrowsWithMomentBefore(Input lower, Input higher) {
     if (!equal(check, higher)) return "not a pair of moments before strengthening";
     const Outcome a = ::bending::design(lower), b = ::bending::design(higher);
     if (a.reached == Step::LagStrain && b.reached == Step::LagStrain && b.epsFo < a.epsFo)
-        return "lag strain " + exact(a.epsFo) + " at Mok " + exact(lower.Mok) + " but " + exact(b.epsFo) +
-               " at Mok " + exact(higher.Mok) + " for " + describe(lower);
+        return "lag strain " + exact(a.epsFo) + " at Mok " + exact(lower.Mok) + " but " + exact(b.epsFo) + " at Mok " +
+               exact(higher.Mok) + " for " + describe(lower);
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
     if (notBelow(width(b), width(a))) return {};
     return "width " + exact(a.bf) + " at Mok " + exact(lower.Mok) + " but " + exact(b.bf) + " at Mok " +
@@ -267,17 +266,15 @@ inline std::string sheetForceIndependentOfTheSheet(Input lesser, Input more) {
     const double fa = ca * a.bf, fb = cb * b.bf;
     // Each width's rounding, carried through the force per unit width.
     if (std::fabs(fa - fb) <= ca * roundingOf(a.bf) + cb * roundingOf(b.bf)) return {};
-    return "sheet force " + exact(fa) + " (width " + exact(a.bf) + ") for " + describe(lesser) + " but " +
-           exact(fb) + " (width " + exact(b.bf) + ") for " + describe(more);
+    return "sheet force " + exact(fa) + " (width " + exact(a.bf) + ") for " + describe(lesser) + " but " + exact(fb) +
+           " (width " + exact(b.bf) + ") for " + describe(more);
 }
 
 // Known exception of the next property: the larger sheet lies beyond the
 // peak of the force the sheet carries per unit width (ff·nf·tf above
 // 1786.4 N/mm), where the thickness reduction km falls faster than the
 // sheet grows.
-inline bool beyondThePeakOfTheSheetForce(const Input& more) {
-    return more.ff * more.nf * more.tf > peakOfSheetForce;
-}
+inline bool beyondThePeakOfTheSheetForce(const Input& more) { return more.ff * more.nf * more.tf > peakOfSheetForce; }
 
 // More sheet (more layers, a thicker or a stronger sheet: a larger
 // ff·nf·tf) never needs a wider sheet, all else fixed (both verdicts
@@ -311,8 +308,8 @@ inline std::string reportMatches(const Input& in) {
     const ::bending::ResultTexts r = ::bending::resultTexts(in, out);
     const ::bending::Sections s = ::bending::reportSections(in, out, {"C30", "三级钢", "单排"}, r);
     const std::string at = " at " + describe(in);
-    for (const std::string* t : {&s.basicData, &s.material, &s.moment, &s.capacity, &s.compressionZone,
-                                 &s.lagStrain, &s.sheetWidth, &s.result, &r.width, &r.bondLength})
+    for (const std::string* t : {&s.basicData, &s.material, &s.moment, &s.capacity, &s.compressionZone, &s.lagStrain,
+                                 &s.sheetWidth, &s.result, &r.width, &r.bondLength})
         if (t->find("inf") != std::string::npos || t->find("nan") != std::string::npos)
             return "a text reads inf or nan: " + *t + at;
     const bool hasVerdict =
@@ -322,18 +319,20 @@ inline std::string reportMatches(const Input& in) {
         s.lagStrain.empty() != (out.reached < Step::LagStrain) ||
         s.sheetWidth.empty() != (out.verdict != Verdict::Strengthen) || s.result.empty() != !hasVerdict)
         return "the sections do not follow the calculation" + at;
-    static const std::regex momentAfter("加固后弯矩值:" PROPERTIES_NUMBER "KN\\.M"), xPrime("\\(fc \\* b\\)=" PROPERTIES_NUMBER "mm"),
-        Mu("Mu=" PROPERTIES_NUMBER "KN\\.M"), x("代入数据计算x=" PROPERTIES_NUMBER "mm\\."), alphaF("求得:εfo=([^*]+)\\*"),
-        epsFo("\\)=" PROPERTIES_NUMBER "\r\n$"), bf("碳纤维布的宽度=" PROPERTIES_NUMBER "mm"), lc("lc=ff\\*Af/ffy\\*bf\\+200=" PROPERTIES_NUMBER "mm"),
-        layers("nf=(\\d+)层"), field("^" PROPERTIES_NUMBER "mm$");
+    static const std::regex momentAfter("加固后弯矩值:" PROPERTIES_NUMBER "KN\\.M"),
+        xPrime("\\(fc \\* b\\)=" PROPERTIES_NUMBER "mm"), Mu("Mu=" PROPERTIES_NUMBER "KN\\.M"),
+        x("代入数据计算x=" PROPERTIES_NUMBER "mm\\."), alphaF("求得:εfo=([^*]+)\\*"),
+        epsFo("\\)=" PROPERTIES_NUMBER "\r\n$"), bf("碳纤维布的宽度=" PROPERTIES_NUMBER "mm"),
+        lc("lc=ff\\*Af/ffy\\*bf\\+200=" PROPERTIES_NUMBER "mm"), layers("nf=(\\d+)层"),
+        field("^" PROPERTIES_NUMBER "mm$");
     if (!s.moment.empty() && !writes(findNumber(s.moment, momentAfter), in.M, -1)) return "M written wrong" + at;
-    if (!s.capacity.empty() &&
-        (!writes(findNumber(s.capacity, xPrime), out.xPrimeShown, -1) || !writes(findNumber(s.capacity, Mu), out.Mu / 1e6, 2)))
+    if (!s.capacity.empty() && (!writes(findNumber(s.capacity, xPrime), out.xPrimeShown, -1) ||
+                                !writes(findNumber(s.capacity, Mu), out.Mu / 1e6, 2)))
         return "x' or Mu written wrong: " + s.capacity + at;
     if (!s.compressionZone.empty() && !writes(findNumber(s.compressionZone, x), out.x, 2))
         return "x written wrong: " + s.compressionZone + at;
-    if (!s.lagStrain.empty() &&
-        (!writes(findNumber(s.lagStrain, alphaF), out.alphaF, 2) || !writes(findNumber(s.lagStrain, epsFo), out.epsFo, 5)))
+    if (!s.lagStrain.empty() && (!writes(findNumber(s.lagStrain, alphaF), out.alphaF, 2) ||
+                                 !writes(findNumber(s.lagStrain, epsFo), out.epsFo, 5)))
         return "αf or εfo written wrong: " + s.lagStrain + at;
     switch (out.verdict) {
     case Verdict::Strengthen:

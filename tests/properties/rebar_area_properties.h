@@ -19,17 +19,14 @@ using ::rebar_area::Verdict;
 
 // The calculator takes any number in its diameter boxes and any whole
 // number in range in its count boxes; it checks nothing else.
-inline bool accepted(const Input& in) {
-    return common::allFinite({in.first.d, in.second.d, in.third.d});
-}
+inline bool accepted(const Input& in) { return common::allFinite({in.first.d, in.second.d, in.third.d}); }
 
 inline Row& row(Input& in, int i) { return i == 0 ? in.first : i == 1 ? in.second : in.third; }
 inline const Row& row(const Input& in, int i) { return i == 0 ? in.first : i == 1 ? in.second : in.third; }
 
 inline std::string describe(const Input& in) {
     std::string s;
-    for (int i = 0; i < 3; ++i)
-        s += (i ? ", " : "") + std::to_string(row(in, i).n) + " × ϕ" + exact(row(in, i).d);
+    for (int i = 0; i < 3; ++i) s += (i ? ", " : "") + std::to_string(row(in, i).n) + " × ϕ" + exact(row(in, i).d);
     return s;
 }
 
@@ -44,8 +41,7 @@ inline std::string total(const Input& in) {
         const Row& r = row(in, i);
         small = small && std::fabs(r.n * ::rebar_area::pi * r.d * r.d / 4) < DBL_MAX / 4;
     }
-    if (out.verdict == Verdict::NotFinite)
-        return small ? "no total for " + describe(in) : std::string();
+    if (out.verdict == Verdict::NotFinite) return small ? "no total for " + describe(in) : std::string();
     if (out.verdict != Verdict::Total) return "no verdict for " + describe(in);
     if (!std::isfinite(out.total) || common::roundedTo(out.total, 2) != out.total)
         return "total " + exact(out.total) + " for " + describe(in);

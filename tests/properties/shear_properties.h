@@ -42,9 +42,9 @@ inline bool accepted(const Input& in) {
     for (const auto& f : hoopForms)
         hoop = hoop || (f.psi3 == in.psiVb3 && f.psi15 == in.psiVb15 && f.step == in.psiVbStep);
     return in.b >= 50 && in.h >= 80 && in.a >= 10 && std::isfinite(in.V) && in.V >= 0 && in.n >= 1 && in.n <= 10 &&
-           in.s >= 50 && in.s <= 400 && in.nf >= 1 && in.nf <= 4 && in.Sf >= 1 && std::isfinite(in.hf) &&
-           in.hf > 0 && in.Asv >= ::shear::legArea(4) && in.lambda >= 1.5 && in.lambda <= 3 && concrete && steel &&
-           grade && thickness && hoop;
+           in.s >= 50 && in.s <= 400 && in.nf >= 1 && in.nf <= 4 && in.Sf >= 1 && std::isfinite(in.hf) && in.hf > 0 &&
+           in.Asv >= ::shear::legArea(4) && in.lambda >= 1.5 && in.lambda <= 3 && concrete && steel && grade &&
+           thickness && hoop;
 }
 
 inline bool equal(const Input& x, const Input& y) {
@@ -99,8 +99,7 @@ inline std::string total(const Input& in) {
         if (basics) return "refused with Vcs " + exact(out.Vcs) + " Vmax " + exact(out.Vmax) + at;
         return {};
     case Verdict::TooLarge:
-    case Verdict::NotNeeded:
-        return basics ? std::string() : "a verdict without its figures" + at;
+    case Verdict::NotNeeded: return basics ? std::string() : "a verdict without its figures" + at;
     case Verdict::Strengthen:
     case Verdict::NetSpacingTooWide: break;
     default: return "no verdict" + at;
@@ -126,8 +125,8 @@ inline int forceRank(const Outcome& out) {
     case Verdict::Strengthen: return 2;
     case Verdict::TooLarge: return 4;
     case Verdict::Refused: {
-        const bool within = common::allFinite({out.Vd, out.Vcs, out.Vmax}) && !(out.Vd > out.Vmax) &&
-                            !(out.Vd < out.Vcs);
+        const bool within =
+            common::allFinite({out.Vd, out.Vcs, out.Vmax}) && !(out.Vd > out.Vmax) && !(out.Vd < out.Vcs);
         return within ? 3 : 5;
     }
     }
@@ -234,8 +233,8 @@ inline std::string reportMatches(const Input& in) {
     const ::shear::Choices choices{"C30", "一级钢", "8", "胶锚或钢板锚U形箍", "均布荷载", "高强度I级", "0.111"};
     const ::shear::Sections s = ::shear::reportSections(in, out, choices, r);
     const std::string at = " at " + describe(in);
-    for (const std::string* t : {&s.basicInfo, &s.sectionLimit, &s.verdict, &s.psi, &s.width, &s.spacing,
-                                 &s.waistStrip, &s.output, &r.width, &r.waistStrip})
+    for (const std::string* t : {&s.basicInfo, &s.sectionLimit, &s.verdict, &s.psi, &s.width, &s.spacing, &s.waistStrip,
+                                 &s.output, &r.width, &r.waistStrip})
         if (t->find("inf") != std::string::npos || t->find("nan") != std::string::npos)
             return "a text reads inf or nan: " + *t + at;
     const bool refused = out.verdict == Verdict::Refused;
@@ -245,10 +244,12 @@ inline std::string reportMatches(const Input& in) {
         s.output.empty() != (refused || out.verdict == Verdict::NetSpacingTooWide))
         return "the sections do not follow the verdict " + std::string(name(out.verdict)) + at;
     if (refused) return r.width.empty() && r.waistStrip.empty() ? std::string() : "a width of a refusal" + at;
-    static const std::regex hwb("hw/b=\\(h-a\\)/b=" PROPERTIES_NUMBER "\r\n"), limit("=" PROPERTIES_NUMBER "KN$"), Vmax("Vmax=" PROPERTIES_NUMBER "KN"),
-        Vcs("Vcs=" PROPERTIES_NUMBER "KN"), V("V=" PROPERTIES_NUMBER "KN"), psi("ψvb=" PROPERTIES_NUMBER "$"), bfWidth("联立方程得bf=" PROPERTIES_NUMBER "mm"),
+    static const std::regex hwb("hw/b=\\(h-a\\)/b=" PROPERTIES_NUMBER "\r\n"), limit("=" PROPERTIES_NUMBER "KN$"),
+        Vmax("Vmax=" PROPERTIES_NUMBER "KN"), Vcs("Vcs=" PROPERTIES_NUMBER "KN"), V("V=" PROPERTIES_NUMBER "KN"),
+        psi("ψvb=" PROPERTIES_NUMBER "$"), bfWidth("联立方程得bf=" PROPERTIES_NUMBER "mm"),
         bfSpacing("计算条带宽bf=" PROPERTIES_NUMBER "mm"), field("^" PROPERTIES_NUMBER "mm$");
-    if (!writes(findNumber(s.sectionLimit, hwb), out.hwb, -1) || !writes(findNumber(s.sectionLimit, limit), out.Vmax / 1000, 2))
+    if (!writes(findNumber(s.sectionLimit, hwb), out.hwb, -1) ||
+        !writes(findNumber(s.sectionLimit, limit), out.Vmax / 1000, 2))
         return "hw/b or Vmax written wrong: " + s.sectionLimit + at;
     if (!writes(findNumber(s.verdict, V), in.V, -1)) return "V written wrong: " + s.verdict + at;
     if (out.verdict != Verdict::NotNeeded && !writes(findNumber(s.verdict, Vmax), out.Vmax / 1000, 0))
