@@ -255,8 +255,8 @@ TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
 // A full disk, as a file-size limit on a child process (RLIMIT_FSIZE, with
 // SIGXFSZ ignored so that a write beyond it fails with EFBIG): the child
 // runs `write` and hands back what it reported, one line each, or the
-// answer of the services. `room` is how far the child may write beyond the
-// old file's size: no room at all, or room for part of the report.
+// answer of the services. The tests set the limit to the old file's size
+// and the room left: none at all, or room for part of the report.
 std::vector<std::string> onAFullDisk(std::uintmax_t limit, const std::function<std::vector<std::string>()>& write) {
     int channel[2];
     if (::pipe(channel) != 0) return {"no pipe"};
@@ -285,12 +285,16 @@ std::vector<std::string> onAFullDisk(std::uintmax_t limit, const std::function<s
         lines.push_back(got.substr(at, end - at));
     return lines;
 }
+#endif
 
 // Both ways of writing a report on a full disk: Yes replaces the old report
 // through a file beside it, No adds the report to the file chosen second.
 // The old files stay byte for byte, nothing else is left in the folder, and
 // the failure is reported with its path.
 TEST_F(BendingReport, ADiskFullLeavesTheOldReportAndSaysSo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file-size limit of a child process is a Linux test";
+#else
     sheet.userClicked(bending::ctl::calculate);
     const std::string old = "old report\r\n";
     const std::string first = path("一.doc"), second = path("二.doc");
@@ -313,10 +317,14 @@ TEST_F(BendingReport, ADiskFullLeavesTheOldReportAndSaysSo) {
             EXPECT_EQ(names(), (std::vector<fs::path>{fromUtf8("一.doc"), fromUtf8("二.doc")}));
         }
     }
+#endif
 }
 
 // The same through the file services alone: the write fails and says so.
 TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file-size limit of a child process is a Linux test";
+#else
     const std::string old = "old report\r\n", report(5000, 'r');
     const std::string file = path("一.doc");
     for (std::uintmax_t room : {0, 100}) {
@@ -346,8 +354,8 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
     EXPECT_EQ(onAFullDisk(old.size() + report.size(), [&] { return appended(file); }),
               std::vector<std::string>{"written"});
     EXPECT_EQ(readFile(file), old + report);
-}
 #endif
+}
 
 #ifdef _WIN32
 TEST_F(BendingReport, AReportOpenElsewhereIsNotReplaced) {
