@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "anchorage/anchorage_design.h"
+#include "design_defaults.h"
 
 namespace {
 
@@ -12,25 +13,8 @@ using anchorage::Input;
 using anchorage::Outcome;
 using anchorage::Verdict;
 
-// The sheet's defaults: 三级, C30, 七度区, 二类, an important member that is
-// no cantilever, a load-bearing bar in tension, d 20, S1 150, S2 75.
-Input defaults() {
-    Input in;
-    in.d = 20;
-    in.As = anchorage::barArea(20);
-    in.S1 = 150;
-    in.S2 = 75;
-    in.fy = 360;
-    in.gradeNo = 3;
-    in.zoneNo = 2;
-    in.siteClassNo = 2;
-    in.memberFactor = 1.15;
-    in.cantileverFactor = 1.0;
-    in.moistureFactor = 1.1;
-    in.temperatureFactor = 1;
-    in.loadBearing = true;
-    return in;
-}
+// The sheet's defaults (design_defaults.h).
+Input defaults() { return testing_support::anchorageDefaults(); }
 
 TEST(AnchorageDesign, BarAreaTakesPiAsThisSheetDoes) {
     EXPECT_EQ(anchorage::pi, 3.1416);

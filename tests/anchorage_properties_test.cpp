@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "properties/anchorage_properties.h"
+#include "design_defaults.h"
 
 namespace {
 
@@ -19,25 +20,8 @@ using anchorage::Input;
 using anchorage::Outcome;
 using anchorage::Verdict;
 
-// The sheet's defaults: 三级, C30, 七度区, 二类, an important member that is
-// no cantilever, a load-bearing bar in tension, d 20, S1 150, S2 75.
-Input defaults() {
-    Input in;
-    in.d = 20;
-    in.As = anchorage::barArea(20);
-    in.S1 = 150;
-    in.S2 = 75;
-    in.fy = 360;
-    in.gradeNo = 3;
-    in.zoneNo = 2;
-    in.siteClassNo = 2;
-    in.memberFactor = 1.15;
-    in.cantileverFactor = 1.0;
-    in.moistureFactor = 1.1;
-    in.temperatureFactor = 1;
-    in.loadBearing = true;
-    return in;
-}
+// The sheet's defaults (design_defaults.h).
+Input defaults() { return testing_support::anchorageDefaults(); }
 
 Input withDiameter(Input in, double d) {
     in.d = d;

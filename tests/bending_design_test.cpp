@@ -7,6 +7,7 @@
 
 #include "bending/bending_design.h"
 #include "common/numeric.h"
+#include "design_defaults.h"
 
 namespace {
 
@@ -15,25 +16,8 @@ using bending::Outcome;
 using bending::Step;
 using bending::Verdict;
 
-// The sheet's defaults: C30, 三级, 高强度I级, 0.111 mm, one layer, one row.
-Input defaults() {
-    Input in;
-    in.b = 250;
-    in.h = 500;
-    in.a = 25;
-    in.As = 1257;
-    in.AsPrime = 509;
-    in.Mok = 150;
-    in.M = 220;
-    in.fc = 14.3;
-    in.ft = 1.43;
-    in.fy = 360;
-    in.ff = 2300;
-    in.ef = 230000;
-    in.tf = 0.111;
-    in.nf = 1;
-    return in;
-}
+// The sheet's defaults (design_defaults.h).
+Input defaults() { return testing_support::bendingDefaults(); }
 
 // The beam of the worked examples with As 400, As' 0, Mok 50.
 Input smallBeam(double M) {

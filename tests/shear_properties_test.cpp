@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "properties/shear_properties.h"
+#include "design_defaults.h"
 
 namespace {
 
@@ -20,32 +21,8 @@ using shear::Input;
 using shear::Outcome;
 using shear::Verdict;
 
-// The sheet's defaults: C30, 一级 stirrups ϕ8 @ 200 with two legs, 高强度I级
-// 0.111 mm in one layer, strips 300 high at 200, anchored U-hoops, uniform
-// load.
-Input defaults() {
-    Input in;
-    in.b = 250;
-    in.h = 500;
-    in.a = 25;
-    in.n = 2;
-    in.s = 200;
-    in.Asv = shear::legArea(8);
-    in.V = 200;
-    in.Sf = 200;
-    in.hf = 300;
-    in.nf = 1;
-    in.fc = 14.3;
-    in.ft = 1.43;
-    in.fyv = 210;
-    in.ff = 2300;
-    in.tf = 0.111;
-    in.lambda = 3;
-    in.psiVb3 = 0.92;
-    in.psiVb15 = 0.63;
-    in.psiVbStep = 0.29;
-    return in;
-}
+// The sheet's defaults (design_defaults.h).
+Input defaults() { return testing_support::shearDefaults(); }
 
 struct Beam {
     const char* what;
