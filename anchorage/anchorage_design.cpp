@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/numeric.h"
 
@@ -28,6 +29,23 @@ double seismicFactor(const Input& in) {
 
 }  // namespace
 
+std::optional<Check> failedCheck(const Input& in) {
+    const double d = in.d;
+    const std::pair<bool, Check> checks[] = {
+        {d < 6 || d > 32, Check::Diameter},
+        {5 * d > in.S1, Check::Spacing},
+        {2.5 * d > in.S2, Check::EdgeDistance},
+        {in.plainBars, Check::PlainBars},
+        // The cantilever factor 1.5 marks a cantilever member; C20 is grade 1.
+        {in.cantileverFactor > 1 && in.gradeNo == 1, Check::CantileverOnC20},
+        {in.moistureFactor < 1.1, Check::MoistureFactor},
+        {in.temperatureFactor < 1.0, Check::TemperatureFactor},
+    };
+    for (const auto& [fails, check] : checks)
+        if (fails) return check;
+    return std::nullopt;
+}
+
 Outcome design(const Input& in) {
     const double d = in.d, S1 = in.S1, S2 = in.S2;
     Outcome out;
@@ -46,13 +64,18 @@ Outcome design(const Input& in) {
     out.ld = out.lengthFactor * out.seismicFactor * out.ls;
     out.minTension = std::max({0.3 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
     out.minCompression = std::max({0.6 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
-    out.tensionLength = in.loadBearing ? out.ld : out.minTension;
-    out.adhesive = S1 >= 6 * d && S2 >= 3 * d ? Adhesive::A : Adhesive::AOrB;
+    out.tensionLength = in.loadBearing ? std::max(out.ld, out.minTension) : out.minTension;
+    out.compressionLength = in.loadBearing ? std::max(out.ld, out.minCompression) : out.minCompression;
+    // Bars over 22 mm take grade A adhesive whatever the spacing
+    // (GB 50367-2013 15.1.5).
+    out.adhesive = d > 22 || (S1 >= 6 * d && S2 >= 3 * d) ? Adhesive::A : Adhesive::AOrB;
     // Only absurd factors get a length beyond any member, a length of 10^15 mm
     // or more, whose text would carry more digits than the arithmetic (15),
-    // or, with a negative factor, a negative length: the sheet writes none of
-    // them.
-    const bool written = std::fabs(common::roundedTo(out.tensionLength, 0)) < 1e15 && !(out.tensionLength < 0);
+    // or, with a negative factor, a negative ld for a load-bearing bar: the
+    // sheet writes none of them.
+    auto writable = [](double length) { return std::fabs(common::roundedTo(length, 0)) < 1e15; };
+    const bool written =
+        writable(out.tensionLength) && writable(out.compressionLength) && !(in.loadBearing && out.ld < 0);
     if (common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression}) && written)
         out.verdict = Verdict::Designed;
     return out;

@@ -29,7 +29,25 @@ struct Input {
     double moistureFactor = 0;     // of the hole wall
     double temperatureFactor = 0;  // of the service temperature
     bool loadBearing = false;      // a load-bearing bar, not a constructional one
+    bool plainBars = false;        // 一级: plain round bars
 };
+
+// The checks of an input, in the order the sheet makes them: the diameter,
+// the least spacing and edge distance, then the rules of GB 50367-2013
+// chapter 15 — ribbed bars only (15.1.1), no anchorage in a cantilever of
+// C20 (15.1.2), the moisture factor at least 1.1 and the temperature
+// factor at least 1.0.
+enum class Check {
+    Diameter,          // d < 6 or d > 32
+    Spacing,           // S1 < 5d
+    EdgeDistance,      // S2 < 2.5d
+    PlainBars,         // 一级
+    CantileverOnC20,   // a cantilever member of C20
+    MoistureFactor,    // below 1.1
+    TemperatureFactor, // below 1.0
+};
+// The first check the input fails, if any.
+std::optional<Check> failedCheck(const Input& in);
 
 enum class Verdict {
     Refused,   // a figure beyond the arithmetic or of more than 15 digits, a negative length: "数据异常，请核实后输入"
@@ -50,8 +68,11 @@ struct Outcome {
     double seismicFactor = 0;
     double ld = 0;              // anchorage length of a load-bearing bar, mm
     double minTension = 0;      // least tension length of a constructional bar, mm
-    double minCompression = 0;  // compression length, mm
-    double tensionLength = 0;   // ld for a load-bearing bar, else minTension, mm
+    double minCompression = 0;  // least compression length, mm
+    // A load-bearing bar takes ld, never less than the least length; a
+    // constructional bar the least length.
+    double tensionLength = 0;      // mm
+    double compressionLength = 0;  // mm
     Adhesive adhesive = Adhesive::A;
 };
 

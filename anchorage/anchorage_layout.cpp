@@ -157,20 +157,20 @@ const ui::Form& anchorageForm() {
                  "S2，植筋边距（构件边缘至钢筋中心），单位mm，不得小于2.5d；与S1一起决定C30及以上的"
                  "粘结强度fbd和植筋用胶。"},
                 {ctl::temperatureFactor,
-                 "使用环境的温度影响系数，无单位，默认1（常温）；与构件系数、潮湿系数相乘后"
+                 "使用环境的温度影响系数，无单位，默认1（常温），不应小于1.0；与构件系数、潮湿系数相乘后"
                  "计入受力植筋锚固长度ld。"},
                 {ctl::moistureFactor,
-                 "混凝土孔壁潮湿影响系数，无单位，默认1.1（一般情况）；与构件系数、温度系数相乘后"
-                 "计入受力植筋锚固长度ld。"},
+                 "混凝土孔壁潮湿影响系数，无单位，默认1.1（一般情况），不应小于1.1；与构件系数、温度系数"
+                 "相乘后计入受力植筋锚固长度ld。"},
                 {ctl::tensionLength,
-                 "受拉钢筋锚固长度，单位mm：受力植筋取ld=构件×潮湿×温度×抗震系数×ls，"
-                 "ls=0.2·直径系数·d·fy/fbd；构造植筋取max(0.3ls,10d,100)，悬挑构件×1.5。"},
+                 "受拉钢筋锚固长度，单位mm：受力植筋取ld=构件×潮湿×温度×抗震系数×ls，且不小于"
+                 "max(0.3ls,10d,100)，ls=0.2·直径系数·d·fy/fbd；构造植筋取max(0.3ls,10d,100)；悬挑构件最小长度×1.5。"},
                 {ctl::compressionLength,
-                 "受压钢筋锚固长度，单位mm：max(0.6ls,10d,100)，悬挑构件×1.5；"
-                 "ls=0.2·直径系数·d·fy/fbd。"},
+                 "受压钢筋锚固长度，单位mm：受力植筋取ld且不小于max(0.6ls,10d,100)，构造植筋取"
+                 "max(0.6ls,10d,100)，悬挑构件最小长度×1.5；ls=0.2·直径系数·d·fy/fbd。"},
                 {ctl::minThickness, "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
                 {ctl::pullOut, "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
-                {ctl::adhesive, "植筋用胶：S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
+                {ctl::adhesive, "植筋用胶：d>22或S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
         f.tabOrder = {ctl::barForceGroup, ctl::steelGroup,        ctl::siteClassGroup,
                       ctl::concreteGroup, ctl::seismicZoneGroup,  ctl::barDiameter,
                       ctl::showDiagram,   ctl::hideDiagram,       ctl::cover,

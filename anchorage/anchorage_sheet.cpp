@@ -19,6 +19,19 @@ const ConcreteRow concreteRows[] = {
     {3, "C35", 4, 0},   {4, "C40", 5, 0},   {5, "C45", 6, 0},
 };
 
+const char* checkMessage(Check check) {
+    switch (check) {
+    case Check::Diameter: return "钢筋直径较少使用，请核实";
+    case Check::Spacing: return "植筋间距太小，不满足构造要求";
+    case Check::EdgeDistance: return "植筋边距太小，不满足构造要求";
+    case Check::PlainBars: return "植筋应采用带肋钢筋，请选用二级或三级钢";
+    case Check::CantileverOnC20: return "悬挑构件植筋时原构件混凝土强度等级不应低于C25";
+    case Check::MoistureFactor: return "混凝土孔壁潮湿影响系数不应小于1.1";
+    case Check::TemperatureFactor: return "使用环境的温度影响系数不应小于1.0";
+    }
+    return "";
+}
+
 }  // namespace
 
 AnchorageSheet::AnchorageSheet(common::Services& host) : FormCore(host, anchorageForm()) {
@@ -67,7 +80,9 @@ void AnchorageSheet::diameterChanged() {
 
 void AnchorageSheet::chooseSteel(int index) {
     const std::int16_t strengths[] = {210, 300, 360};
-    if (index >= 0 && index < 3) fy = strengths[index];
+    if (index < 0 || index > 2) return;
+    fy = strengths[index];
+    plainBars = index == 0;
 }
 
 void AnchorageSheet::chooseConcrete(int index) {
@@ -150,19 +165,19 @@ Input AnchorageSheet::input() const {
             .cantileverFactor = cantileverFactor,
             .moistureFactor = moistureFactor,
             .temperatureFactor = temperatureFactor,
-            .loadBearing = purposeNo == 1};
+            .loadBearing = purposeNo == 1,
+            .plainBars = plainBars};
 }
 
 void AnchorageSheet::calculate() {
-    if (!passes({
-            {d < 6 || d > 32, "钢筋直径较少使用，请核实"},
-            {5 * d > S1, "植筋间距太小，不满足构造要求"},
-            {2.5 * d > S2, "植筋边距太小，不满足构造要求"},
-        }))
+    const Input in = input();
+    if (const std::optional<anchorage::Check> failed = failedCheck(in)) {
+        services().message(checkMessage(*failed));
         return;
-    const Outcome out = design(input());
+    }
+    const Outcome out = design(in);
     const std::string tensionText = common::fixedForm(out.tensionLength, 0) + "mm";
-    const std::string compressionText = common::fixedForm(out.minCompression, 0) + "mm";
+    const std::string compressionText = common::fixedForm(out.compressionLength, 0) + "mm";
 
     // The thickness is based on the length of the result box that shows,
     // read back as written.

@@ -17,6 +17,7 @@ public:
     explicit AnchorageSheet(common::Services& services);
 
     std::int16_t fy = 0;
+    bool plainBars = false;  // 一级
     std::string concreteGrade;
     std::int16_t zoneNo = 0;       // 1 六度区 … 4 九度区
     std::int16_t siteClassNo = 0;  // 1 一类 … 4 四类

@@ -72,7 +72,8 @@ void lagStrain(const Input& in, Outcome& out) {
     out.rho = in.As / (in.b * out.x);
     out.alphaF = lagCoefficient(out.rho, in.twoBarRows);
     out.epsFo = out.alphaF * in.Mok * 10 / (2 * in.As * out.ho);
-    out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / 0.0095;
+    // 0.01 is the sheet's design tensile strain (ff/Ef of both grades).
+    out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / designStrain;
     if (out.wf > 1.0) out.wf = 1.0;
 }
 
@@ -80,16 +81,19 @@ void lagStrain(const Input& in, Outcome& out) {
 Verdict sheetWidth(const Input& in, Outcome& out) {
     const double b = in.b, h = in.h, a = in.a, fy = in.fy, As = in.As, nf = in.nf, tf = in.tf;
     out.atTwoA = out.x == 2 * a;
+    // The utilisation factor has no lower bound: a sheet that cannot work
+    // gives no width.
+    if (!(out.wf > 0)) return Verdict::Refused;
     if (out.atTwoA) {
-        // 0.01 is the design tensile strain of the sheet; the thickness
-        // reduction applies as on the x > 2a path.
-        out.bf = (in.M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * 0.01 * in.ef * nf * tf) / out.km;
+        // Moments about the compression bars, the sheet at its design
+        // strain; the thickness reduction and the utilisation at x = 2a
+        // apply as on the x > 2a path.
+        out.bf = (in.M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * designStrain * in.ef * nf * tf) / out.km /
+                 out.wf;
     } else {
-        // The utilisation factor has no lower bound: a sheet that cannot
-        // work gives no width.
-        if (!(out.wf > 0)) return Verdict::Refused;
         out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
     }
+    out.widerThanBeam = out.bf > b;
     // Rounding noise at M = Mu may leave a width a hair below zero; it
     // shows as 0.00. A width that would read negative is refused, and so is
     // one of 10^15 mm or more, whose text would carry more digits than the

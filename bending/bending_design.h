@@ -7,6 +7,9 @@
 
 namespace bending {
 
+// The sheet's design tensile strain εf: ff/Ef of both sheet grades.
+inline constexpr double designStrain = 0.01;
+
 struct Input {
     double b = 0;             // beam width, mm
     double h = 0;             // beam height, mm
@@ -61,6 +64,7 @@ struct Outcome {
     double wf = 0;           // utilisation of the sheet's strength, at most 1
     bool atTwoA = false;     // x = 2a: the width from the moment about the compression bars
     double bf = 0;           // total sheet width, mm
+    bool widerThanBeam = false;  // bf > b: more layers or a thicker sheet are needed
 };
 
 // Lag-strain coefficient αf by the tension-bar ratio; linear between the

@@ -182,7 +182,7 @@ const ui::Form& bendingForm() {
               "ffy=0.4ft且不小于0.4N/mm²；无需或无法加固时显示结论。"},
              {ctl::widthResult,
               "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
-              "x=2a时 bf=(M−fy·As·(h−2a))/(0.01·ef·(h−a)·nf·tf)/km。"}});
+              "x=2a时 bf=(M−fy·As·(h−2a))/(wf·0.01·ef·(h−a)·nf·tf)/km；大于梁宽时另有提示。"}});
         f.tabOrder = {ctl::beamWidth,     ctl::beamHeight,   ctl::tensionBars,     ctl::compressionBars,
                       ctl::concreteGroup, ctl::steelGroup,   ctl::sheetGradeGroup, ctl::thicknessGroup,
                       ctl::momentBefore,  ctl::layersGroup,  ctl::momentAfter,     ctl::barDistance,

@@ -85,8 +85,11 @@ std::string lagStrainSection(const Input& in, const Outcome& out) {
 }
 
 std::string sheetWidthSection(const Input& in, const Outcome& out) {
+    // A sheet wider than the beam is said right under its width.
+    std::string width = "经过判断计算，碳纤维布的宽度=" + fixedForm(out.bf, 2) + "mm";
+    if (out.widerThanBeam) width += std::string(crlf) + widerThanBeam;
     return common::joinLines({
-               out.atTwoA ? "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * "
+               out.atTwoA ? "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (wf * εf * ef * (h - a) * "
                             "nf * tf) / km"
                           : "经过计算：x>2a，碳纤维布宽度=(fc * b * X + fy * As' - fy * As) / (wf * ff) / "
                             "km / (nf * tf) ",
@@ -95,7 +98,7 @@ std::string sheetWidthSection(const Input& in, const Outcome& out) {
                "wf为考虑纤维复合材实际强度达不到设计值而引入的强度利用系数",
                "ff为纤维复合材的抗拉强度设计值",
                "km为纤维复合材厚度折减系数",
-               "经过判断计算，碳纤维布的宽度=" + fixedForm(out.bf, 2) + "mm",
+               width,
                "粘贴长度计算：lc=ff*Af/ffy*bf+200=" + fixedForm(out.lc, 2) + "mm",
                "Af为实际粘贴复合材的面积",
                "ffy为纤维与混凝土之间的粘结强度设计值",

@@ -7,6 +7,10 @@
 
 namespace bending {
 
+// What the sheet says of a width wider than the beam, in a message and in
+// the report.
+inline constexpr const char* widerThanBeam = "碳纤维布宽度大于梁宽，请增加层数或厚度";
+
 // What the options chosen on the sheet are called in the report.
 struct Choices {
     const char* concreteGrade = "";  // "C30"

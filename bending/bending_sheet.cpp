@@ -129,6 +129,7 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     // The sheet stays open with the engineer's inputs.
     if (out.verdict == Verdict::BeyondCompressionLimit) services().message("超出界限受压区高度，不能加固");
+    if (out.verdict == Verdict::Strengthen && out.widerThanBeam) services().message(widerThanBeam);
 }
 
 std::array<std::string, 8> BendingSheet::sections() const {

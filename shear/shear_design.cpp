@@ -36,7 +36,10 @@ void capacity(const Input& in, Outcome& out) {
         out.limit = SectionLimit::Between;
         out.Vmax = 0.25 * fcbho - ((out.hwb - 4) / 2) * 0.05 * fcbho;
     }
-    out.Vcs = 0.7 * in.ft * in.b * out.ho + 1.25 * in.fyv * in.n * in.Asv * out.ho / in.s;
+    // GB 50010-2010 6.3.4: the concrete's share by the load type, the
+    // stirrups' share without a factor.
+    out.acv = in.load == Load::Uniform ? 0.7 : 1.75 / (in.lambda + 1);
+    out.Vcs = out.acv * in.ft * in.b * out.ho + in.fyv * in.n * in.Asv * out.ho / in.s;
 }
 
 // The strips for a force between Vcs and Vmax.

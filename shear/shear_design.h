@@ -48,6 +48,7 @@ struct Input {
     double ff = 0;        // sheet tensile design strength, N/mm²
     double tf = 0;        // thickness of one layer, mm
     double lambda = 0;    // shear-span ratio, 1.5 .. 3
+    Load load = Load::Uniform;  // decides the concrete's coefficient αcv
     // Reduction factor ψvb of the hoop form at λ = 3 and at λ = 1.5, and
     // its rise from λ = 1.5 to λ = 3.
     double psiVb3 = 0, psiVb15 = 0, psiVbStep = 0;
@@ -74,6 +75,7 @@ struct Outcome {
     double Vd = 0;        // design shear force, N
     SectionLimit limit = SectionLimit::Stocky;
     double Vmax = 0;  // section limit, N
+    double acv = 0;   // the concrete's shear coefficient αcv: 0.7, or 1.75/(λ + 1) under a concentrated or other load
     double Vcs = 0;   // capacity of concrete and stirrups, N
     Reduction reduction = Reduction::AtThree;
     double psiVb = 0;            // reduction factor of the strips

@@ -164,7 +164,8 @@ const ui::Form& shearForm() {
                 {ctl::barDistance,
                  "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
                  "及剪跨比λ=ao/ho（选荷载类型时算出）。"},
-                {ctl::stirrupLegs, "n，箍筋肢数，整数1～10；用于Vcs=0.7·ft·b·ho+1.25·fyv·n·Asv·ho/s。"},
+                {ctl::stirrupLegs, "n，箍筋肢数，整数1～10；用于Vcs=αcv·ft·b·ho+fyv·n·Asv·ho/s（均布荷载αcv=0.7，"
+                 "集中荷载或其它荷载αcv=1.75/(λ+1)）。"},
                 {ctl::stirrupSpacing, "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},
                 {ctl::stirrupDiameter,
                  "箍筋直径d，单位mm；单肢面积Asv=π·d²/4，用于Vcs。编辑结束及计算、生成计算书前检查，"

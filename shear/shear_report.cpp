@@ -44,8 +44,11 @@ std::string verdictSection(const Input& in, const Outcome& out) {
     if (out.verdict == Verdict::TooLarge)
         return "判断梁是否需要加固：" + std::string(crlf) + "  剪力设计值:V=" + g(in.V) + "KN" +
                ">  剪力极限值:Vmax=" + f0(out.Vmax / 1000) + "KN" + crlf + "判断结果：剪力过大，无法加固";
-    const std::string formulas = std::string("Vcs = 0.7 * ft * b * ho + 1.25 * fyv * n * Asv * ho / s") + crlf +
-                                 "Asv:单肢箍筋面积" + crlf + "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" +
+    const std::string coefficient = in.load == Load::Uniform
+                                        ? std::string("αcv:截面混凝土受剪承载力系数，均布荷载取0.7")
+                                        : "αcv:截面混凝土受剪承载力系数，集中荷载或其它荷载取1.75/(λ+1)=" + g(out.acv);
+    const std::string formulas = std::string("Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s") + crlf +
+                                 coefficient + crlf + "Asv:单肢箍筋面积" + crlf + "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" +
                                  crlf + "fyv:箍筋抗拉强度设计值" + crlf + "判断梁是否需要加固：" + crlf;
     if (out.verdict == Verdict::NotNeeded)
         return formulas + "剪力设计值:V=" + g(in.V) + "KN" + "< 原梁设计承受剪力极限值:Vcs=" + f0(out.Vcs / 1000) +

@@ -130,21 +130,28 @@ void ShearSheet::chooseHoopForm(int index) {
 
 void ShearSheet::chooseLoadType(int index) {
     if (index != 0 && index != 1 && index != 2) return;
-    const Load load = index == 1 ? Load::Concentrated : index == 2 ? Load::Uniform : Load::Other;
-    const bool concentrated = load == Load::Concentrated;
-    loadType = concentrated ? 1 : load == Load::Uniform ? 2 : 3;
-    if (load != Load::Uniform) {
+    loadType = index == 1 ? 1 : index == 2 ? 2 : 3;
+    const bool concentrated = loadType == 1;
+    if (loadType != 2) {
         const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离"
                                                              : "请输入此梁上荷载距离支座或节点边缘的距离");
         // The whole answer must be a number; anything else counts as 0.
         const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
         ao = number.value_or(0);
     }
-    const ShearSpan span = shearSpan(load, ao, int{h} - int{a});
-    if (span.rule == SpanRule::NoDistance)
+    if (formShearSpan().rule == SpanRule::NoDistance)
         services().message(concentrated ? "数据失常请核实，程序默认剪跨比为1.5" : "数据不合理，程序默认剪跨比λ为1.5");
+}
+
+Load ShearSheet::selectedLoad() const {
+    return loadType == 1 ? Load::Concentrated : loadType == 3 ? Load::Other : Load::Uniform;
+}
+
+ShearSpan ShearSheet::formShearSpan() {
+    const ShearSpan span = shearSpan(selectedLoad(), ao, int{h} - int{a});
     lambda = span.lambda;
-    loadTypeText = shear::loadTypeText(load, ao, span);
+    loadTypeText = shear::loadTypeText(selectedLoad(), ao, span);
+    return span;
 }
 
 Input ShearSheet::input() const {
@@ -164,6 +171,7 @@ Input ShearSheet::input() const {
             .ff = sheetGrade.ff,
             .tf = thickness.tf,
             .lambda = lambda,
+            .load = selectedLoad(),
             .psiVb3 = psiVb3,
             .psiVb15 = psiVb15,
             .psiVbStep = psiVbStep};
@@ -184,6 +192,9 @@ void ShearSheet::calculate() {
             {hf <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
         }))
         return;
+    // A concentrated or other load's ratio follows the beam's depth as it
+    // stands now.
+    if (selectedLoad() != Load::Uniform) formShearSpan();
     const Input in = input();
     show(in, design(in));
 }

@@ -43,6 +43,7 @@ public:
     double ao = 0;              // load to support edge, mm
     double lambda = 0;          // within 1.5 .. 3
     std::string loadTypeText;
+    Load selectedLoad() const;  // the load type selected
 
     // The design's input as the fields stand.
     Input input() const;
@@ -75,6 +76,9 @@ private:
     void diameterChanged();          // the stirrup-diameter box
     void chooseHoopForm(int index);  // the hoop-form options
     void chooseLoadType(int index);  // the load-type options
+    // λ and the load-type lines from the distance answered and the beam as
+    // it stands now.
+    ShearSpan formShearSpan();
     // The stirrup diameter is checked once its edit is finished.
     void checkDiameter();
     void calculate();  // the calculate button

@@ -33,6 +33,7 @@ TEST(AnchorageDesign, DefaultCalculation) {
     EXPECT_NEAR(out.ld, 455.4, 1e-9);
     EXPECT_EQ(out.tensionLength, out.ld);
     EXPECT_EQ(out.minCompression, 216);
+    EXPECT_EQ(out.compressionLength, out.ld);  // a load-bearing bar in compression
     EXPECT_EQ(out.adhesive, Adhesive::A);
     // 455 as the tension box shows it, and 2 × (20 + 6).
     EXPECT_EQ(anchorage::minimumThickness(455, 20), 507);
@@ -71,7 +72,8 @@ TEST(AnchorageDesign, WorkedCases) {
     EXPECT_EQ(out.ls, 550);
     EXPECT_EQ(out.tensionLength, 375);  // max(0.3 ls, 10 d, 100) × 1.5
     EXPECT_EQ(out.minCompression, 495);
-    EXPECT_EQ(out.adhesive, Adhesive::AOrB);
+    EXPECT_EQ(out.compressionLength, 495);
+    EXPECT_EQ(out.adhesive, Adhesive::A);  // d > 22
     EXPECT_EQ(anchorage::minimumThickness(375, 25), 437);
 
     // 二级, C30, d 16, S1 100, S2 50: 0.6 ls = 10 d = 160.
@@ -136,6 +138,59 @@ TEST(AnchorageDesign, SeismicFactor) {
         in.siteClassNo = c.siteClassNo;
         EXPECT_EQ(anchorage::design(in).seismicFactor, c.factor) << c.gradeNo << c.zoneNo << c.siteClassNo;
     }
+}
+
+// GB 50367-2013 chapter 15: ribbed bars, no cantilever of C20, the
+// moisture and temperature factors bounded below; the diameter, spacing
+// and edge checks before them.
+TEST(AnchorageDesign, ChecksInOrder) {
+    using anchorage::Check;
+    auto with = [](auto change) {
+        Input in = defaults();
+        change(in);
+        return in;
+    };
+    const struct {
+        const char* what;
+        Input in;
+        std::optional<Check> failed;
+    } cases[] = {
+        {"defaults", defaults(), std::nullopt},
+        {"d 5.9", with([](Input& in) { in.d = 5.9; }), Check::Diameter},
+        {"S1 < 5d", with([](Input& in) { in.S1 = 99.9; in.plainBars = true; }), Check::Spacing},
+        {"S2 < 2.5d", with([](Input& in) { in.S2 = 49.9; in.plainBars = true; }), Check::EdgeDistance},
+        {"plain bars", with([](Input& in) { in.plainBars = true; in.moistureFactor = 0; }), Check::PlainBars},
+        {"cantilever, C20",
+         with([](Input& in) { in.gradeNo = 1; in.fbd = 2.3; in.memberFactor = in.cantileverFactor = 1.5; }),
+         Check::CantileverOnC20},
+        {"cantilever, C25",
+         with([](Input& in) { in.gradeNo = 2; in.fbd = 2.7; in.memberFactor = in.cantileverFactor = 1.5; }),
+         std::nullopt},
+        {"moisture 1.09", with([](Input& in) { in.moistureFactor = 1.09; in.temperatureFactor = 0; }),
+         Check::MoistureFactor},
+        {"temperature 0.99", with([](Input& in) { in.temperatureFactor = 0.99; }), Check::TemperatureFactor},
+        {"temperature 1", with([](Input& in) { in.temperatureFactor = 1; }), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(anchorage::failedCheck(c.in), c.failed) << c.what;
+}
+
+// A load-bearing bar never takes less than the least length (ld was used
+// alone: 88 mm for d 6 where 100 mm is the least).
+TEST(AnchorageDesign, LoadBearingLengthsNeverBelowTheLeast) {
+    Input in = defaults();
+    in.fy = 300;
+    in.gradeNo = 5;
+    in.memberFactor = 1.0;
+    in.d = 6;
+    in.As = anchorage::barArea(6);
+    in.S1 = 60;
+    in.S2 = 30;
+    const Outcome out = anchorage::design(in);
+    EXPECT_NEAR(out.ld, 88, 1e-9);
+    EXPECT_EQ(out.tensionLength, 100);
+    EXPECT_EQ(out.compressionLength, 100);
+    in.loadBearing = false;
+    EXPECT_EQ(anchorage::design(in).tensionLength, 100);
 }
 
 TEST(AnchorageDesign, AbsurdFactorsAndThicknesses) {

@@ -41,9 +41,11 @@ std::vector<Input> grid() {
         for (double s1 : {5.0, 6.0, 7.0, 10.0})
             for (double s2 : {2.5, 3.0, 3.5, 5.0})
                 for (int grade = 1; grade <= 6; ++grade)
-                    for (double fy : {210.0, 360.0})
+                    for (double fy : {300.0, 360.0})
                         for (int member = 0; member < 3; ++member)
                             for (bool loadBearing : {true, false}) {
+                                // No bar is set into a cantilever of C20.
+                                if (grade == 1 && member == 2) continue;
                                 Input in = withGrade(withDiameter(defaults(), d), grade);
                                 in.S1 = s1 * d;
                                 in.S2 = s2 * d;
@@ -76,7 +78,7 @@ TEST(AnchorageProperties, EachInputsNeighbours) {
             EXPECT_EQ(p::lengthsNotLongerOnStrongerConcrete(in, withGrade(in, in.gradeNo + 1)), "");
         }
         Input steel = in;
-        steel.fy = in.fy == 210 ? 300 : 360;
+        steel.fy = 360;
         EXPECT_EQ(p::lengthsGrowWithTheSteel(in, steel), "");
         for (auto [dS1, dS2] : {std::pair{1.0, 0.0}, {0.0, 0.5}, {1.0, 0.5}}) {
             Input wider = in;
@@ -135,7 +137,8 @@ TEST(AnchorageProperties, EdgesAsAdjacentDoubles) {
 // Mended: a negative factor gave a load-bearing bar a negative length
 // (moisture −1.1: −455mm), and a factor of 10^13 a tension length of 16
 // digits, written into its box while the compression length showed. Both
-// are refused; a constructional bar, whose length does not take the
+// are refused by the design (the sheet refuses factors below 1.1 and 1.0
+// before it); a constructional bar, whose length does not take the
 // factors, keeps its result.
 TEST(AnchorageProperties, NegativeAndUnwritableLengthsAreRefused) {
     for (double moisture : {-1.1, -1e-9, 1e13, 1e300}) {
@@ -152,18 +155,19 @@ TEST(AnchorageProperties, NegativeAndUnwritableLengthsAreRefused) {
     EXPECT_EQ(anchorage::design(in).verdict, Verdict::Designed);
 }
 
-// Known exception: the factors are not bounded below. A factor of zero
-// gives a load-bearing bar a length of zero ("0mm", least thickness 52mm);
-// two negative factors make a positive product that falls as one of them
-// grows.
-TEST(AnchorageProperties, KnownExceptionsOfFactorsNotBoundedBelow) {
+// Mended: a factor of zero gave a load-bearing bar a length of zero ("0mm",
+// least thickness 52mm); it now gets the least lengths. Known exception of
+// the design alone: two negative factors make a positive product that
+// falls as one of them grows.
+TEST(AnchorageProperties, FactorsNotBoundedBelowInTheDesign) {
     Input zero = defaults();
     zero.moistureFactor = 0;
     const Outcome z = anchorage::design(zero);
     EXPECT_EQ(z.verdict, Verdict::Designed);
-    EXPECT_EQ(z.tensionLength, 0);
-    EXPECT_TRUE(p::zeroLength(zero, z));
+    EXPECT_EQ(z.tensionLength, 200);      // max(0.3 × 360, 10 × 20, 100)
+    EXPECT_EQ(z.compressionLength, 216);  // 0.6 × 360
     EXPECT_EQ(p::total(zero), "");
+    EXPECT_FALSE(p::accepted(zero));
 
     Input wetter = defaults(), drier = defaults();
     wetter.temperatureFactor = drier.temperatureFactor = -1;

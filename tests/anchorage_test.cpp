@@ -124,9 +124,75 @@ TEST_F(Anchorage, OptionsOutOfOrder) {
 }
 
 TEST_F(Anchorage, DefaultCalculation) {
-    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "216mm", "507mm"}));
+    // A load-bearing bar in compression takes ld, not the least length
+    // (216mm, 0.6 × 360, before GB 50367-2013 was followed).
+    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
     EXPECT_EQ(sheet.fbd, 4.0);  // kept for the next calculation
     EXPECT_TRUE(services.messages.empty());
+    sheet.userClicked(member(ctl::barForce, 1));
+    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
+}
+
+// After the diameter, spacing and edge checks, the rules of GB 50367-2013
+// chapter 15, each a message that stops the calculation.
+TEST_F(Anchorage, ChapterFifteenChecks) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> clicks;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        const char* message;  // nullptr: passes
+    };
+    const Case cases[] = {
+        {"一级", {member(ctl::steel, 0)}, {}, "植筋应采用带肋钢筋，请选用二级或三级钢"},
+        {"一级 with a short spacing", {member(ctl::steel, 0)}, {{ctl::barSpacing, "99"}}, "植筋间距太小，不满足构造要求"},
+        {"二级", {member(ctl::steel, 1)}, {}, nullptr},
+        {"cantilever on C20", {member(ctl::concrete, 1), member(ctl::member, 0)}, {}, "悬挑构件植筋时原构件混凝土强度等级不应低于C25"},
+        {"cantilever on C25", {member(ctl::concrete, 0), member(ctl::member, 0)}, {}, nullptr},
+        {"C20, no cantilever", {member(ctl::concrete, 1)}, {}, nullptr},
+        {"moisture 1.09", {}, {{ctl::moistureFactor, "1.09"}}, "混凝土孔壁潮湿影响系数不应小于1.1"},
+        {"moisture 0", {}, {{ctl::moistureFactor, "0"}}, "混凝土孔壁潮湿影响系数不应小于1.1"},
+        {"temperature 0.99", {}, {{ctl::temperatureFactor, "0.99"}}, "使用环境的温度影响系数不应小于1.0"},
+        {"temperature 1.0, moisture 1.1", {}, {{ctl::temperatureFactor, "1.0"}, {ctl::moistureFactor, "1.1"}}, nullptr},
+        {"一级, cantilever on C20, both factors low",
+         {member(ctl::steel, 0), member(ctl::concrete, 1), member(ctl::member, 0)},
+         {{ctl::moistureFactor, "1"}, {ctl::temperatureFactor, "0.5"}},
+         "植筋应采用带肋钢筋，请选用二级或三级钢"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServices fresh;
+        anchorage::AnchorageSheet s(fresh);
+        s.load();
+        for (const std::string& click : c.clicks) s.userClicked(click);
+        for (const auto& [box, text] : c.boxes) s.userTextEdited(box, text);
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(fresh.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(s.text(ctl::pullOut).empty(), c.message != nullptr);
+    }
+}
+
+// A load-bearing bar is never given less than the least length, and bars
+// over 22 mm take grade A adhesive whatever the spacing.
+TEST_F(Anchorage, LeastLengthsAndAdhesiveByTheCode) {
+    // 二级, C40, 一般构件, d 6, S1 60, S2 30: ld is 88.
+    sheet.userClicked(member(ctl::steel, 1));
+    sheet.userClicked(member(ctl::concrete, 4));
+    sheet.userClicked(member(ctl::member, 2));
+    type(ctl::barDiameter, "6");
+    type(ctl::barSpacing, "60");
+    type(ctl::edgeDistance, "30");
+    EXPECT_EQ(calculate(), (Results{"8.5KN", "A级胶", "100mm", "100mm", "124mm"}));
+    // d 25, S1 130, S2 65: spacing class C, yet grade A.
+    type(ctl::barDiameter, "25");
+    type(ctl::barSpacing, "130");
+    type(ctl::edgeDistance, "65");
+    calculate();
+    EXPECT_EQ(sheet.text(ctl::adhesive), "A级胶");
+    type(ctl::barDiameter, "22");
+    type(ctl::barSpacing, "110");
+    type(ctl::edgeDistance, "55");
+    calculate();
+    EXPECT_EQ(sheet.text(ctl::adhesive), "A级胶或B级胶");
 }
 
 TEST_F(Anchorage, TestsInOrder) {
@@ -181,7 +247,7 @@ TEST_F(Anchorage, WorkedCases) {
     sheet.userClicked(member(ctl::seismicZone, 2));
     sheet.userClicked(member(ctl::member, 2));
     type(ctl::barDiameter, "25");
-    EXPECT_EQ(calculate(), (Results{"176.7KN", "A级胶", "1008mm", "440mm", "1070mm"}));
+    EXPECT_EQ(calculate(), (Results{"176.7KN", "A级胶", "1008mm", "1008mm", "1070mm"}));
 
     // C40, 悬挑, 构造, d 25, S1 130, S2 65.
     FakeServices s2;
@@ -197,13 +263,14 @@ TEST_F(Anchorage, WorkedCases) {
     EXPECT_EQ(other.fbd, 3.6);
     EXPECT_EQ(other.text(ctl::tensionLength), "375mm");
     EXPECT_EQ(other.text(ctl::compressionLength), "495mm");
-    EXPECT_EQ(other.text(ctl::adhesive), "A级胶或B级胶");
+    EXPECT_EQ(other.text(ctl::adhesive), "A级胶");  // d > 22
     EXPECT_EQ(other.text(ctl::minThickness), "437mm");
 }
 
 TEST_F(Anchorage, EqualCandidatesAndCompressionThickness) {
-    // 二级, C30, d 16, S1 100, S2 50: 0.6 ls = 10 d = 160.
+    // 二级, C30, 构造植筋, d 16, S1 100, S2 50: 0.6 ls = 10 d = 160.
     sheet.userClicked(member(ctl::steel, 1));
+    sheet.userClicked(member(ctl::purpose, 1));
     type(ctl::barDiameter, "16");
     type(ctl::barSpacing, "100");
     type(ctl::edgeDistance, "50");
@@ -242,9 +309,7 @@ TEST_F(Anchorage, OptionsReachTheDesign) {
     EXPECT_EQ(in.temperatureFactor, 1);
 }
 
-TEST_F(Anchorage, FactorsAsTypedAndAbsurdOnes) {
-    type(ctl::moistureFactor, "0");
-    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "0mm", "216mm", "52mm"}));
+TEST_F(Anchorage, AbsurdFactors) {
     // A thickness beyond the whole-number field is refused; nothing changes.
     type(ctl::moistureFactor, "1000");
     const Results before = results();
@@ -257,21 +322,22 @@ TEST_F(Anchorage, FactorsAsTypedAndAbsurdOnes) {
     EXPECT_EQ(results(), before);
 }
 
-// A negative factor gave a load-bearing bar a negative length ("-455mm",
-// least thickness "-403mm"), and with the compression length showing a
-// factor of 1E+13 wrote a tension length of 16 digits into its hidden box.
-// Both are refused; a constructional bar does not take the factors.
+// With the compression length showing, a factor of 1E+13 wrote a tension
+// length of 16 digits into its hidden box: it is refused; a constructional
+// bar does not take the factors. (A negative factor, which gave "-455mm",
+// is refused by the factor's own check.)
 TEST_F(Anchorage, NegativeAndOverlongLengthsAreRefused) {
     type(ctl::moistureFactor, "-1.1");
     const Results before = results();
     calculate();
-    EXPECT_EQ(services.messages, std::vector<std::string>{"数据异常，请核实后输入"});
+    EXPECT_EQ(services.messages, std::vector<std::string>{"混凝土孔壁潮湿影响系数不应小于1.1"});
     EXPECT_EQ(results(), before);
 
     sheet.userClicked(member(ctl::barForce, 1));
     type(ctl::moistureFactor, "1e13");
     calculate();
     EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages.back(), "数据异常，请核实后输入");
     EXPECT_EQ(results(), before);
 
     sheet.userClicked(member(ctl::purpose, 1));

@@ -39,7 +39,7 @@ TEST(BendingDesign, WorkedExamples) {
         double xPrime, MuKnm, x, epsFo, bf, lc;
         bool atTwoA;
     } cases[] = {
-        {"defaults", defaults(), 75.32, 200.22, 88.55, 0.00162, 205.87, 646.33, false},
+        {"defaults", defaults(), 75.32, 200.22, 88.55, 0.00162, 206.22, 646.33, false},
         // The compression zone raised to twice the cover; the width takes km.
         {"x = 2a", smallBeam(80), 50, 64.80, 50.00, 0.00159, 139.27, 646.33, true},
     };
@@ -88,6 +88,60 @@ TEST(BendingDesign, LayersLengthenTheBondAndReduceTheWidthAtTwiceTheCover) {
         EXPECT_TRUE(atTwoA.atTwoA);
         EXPECT_EQ(shown(atTwoA.bf, 2), c.widthAtTwoA);
         EXPECT_EQ(shown(atTwoA.km, 3), c.km);
+    }
+}
+
+// Mended to GB 50367-2013: wf divides by the sheet's design strain 0.01 (it
+// took 0.0095); the width at x = 2a takes wf at x = 2a (it took the full
+// strength: a shallow member got 91.8 mm); a width beyond the beam is
+// marked.
+TEST(BendingDesign, WidthsToTodaysCode) {
+    auto shallow = [](double Mok) {
+        Input in = defaults();
+        in.h = 250;
+        in.a = 30;
+        in.As = 400;
+        in.AsPrime = 0;
+        in.Mok = Mok;
+        in.M = 32;
+        return in;
+    };
+    auto twoLayers = [](Input in) {
+        in.nf = 2;
+        return in;
+    };
+    auto moment = [](double M) {
+        Input in = defaults();
+        in.M = M;
+        return in;
+    };
+    const struct {
+        const char* what;
+        Input in;
+        Verdict verdict;
+        bool atTwoA;
+        double wf, bf;  // to two decimals
+        bool wider;
+    } cases[] = {
+        {"defaults, wf capped", defaults(), Verdict::Strengthen, false, 1, 206.22, false},
+        {"shallow, x = 2a, wf < 1", shallow(20), Verdict::Strengthen, true, 0.64, 144.43, false},
+        {"deep, x = 2a, wf capped", smallBeam(80), Verdict::Strengthen, true, 1, 139.27, false},
+        {"M 230: wider than the beam", moment(230), Verdict::Strengthen, false, 0.89, 350.18, true},
+        {"M 230, two layers", twoLayers(moment(230)), Verdict::Strengthen, false, 0.89, 175.09, false},
+        // A lag strain that leaves the sheet no strength at x = 2a (the
+        // design alone: the sheet asks Mok < M).
+        {"shallow, x = 2a, wf < 0", shallow(130), Verdict::Refused, true, -0.1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome out = bending::design(c.in);
+        EXPECT_EQ(out.verdict, c.verdict);
+        EXPECT_EQ(out.atTwoA, c.atTwoA);
+        EXPECT_EQ(shown(out.wf, 2), c.wf);
+        if (c.verdict == Verdict::Strengthen) {
+            EXPECT_EQ(shown(out.bf, 2), c.bf);
+        }
+        EXPECT_EQ(out.widerThanBeam, c.wider);
     }
 }
 

@@ -152,7 +152,7 @@ TEST(BendingProperties, AWidthOfMoreThanFifteenDigitsIsRefused) {
     const Outcome out = bending::design(in);
     EXPECT_EQ(out.verdict, Verdict::Refused);
     EXPECT_EQ(out.reached, bending::Step::LagStrain);
-    EXPECT_NEAR(out.bf / (k * k), 205.87, 0.005);
+    EXPECT_NEAR(out.bf / (k * k), 206.22, 0.005);
     EXPECT_EQ(p::total(in), "");
     EXPECT_EQ(p::reportMatches(in), "");
     // Ten times smaller, 2.06E+14 mm, it is written: fifteen digits.
@@ -188,8 +188,9 @@ TEST(BendingProperties, WidthsAcrossTheEdgesAsAdjacentMoments) {
             EXPECT_EQ(p::total(a) + p::total(b), "");
         }
     }
-    // From x = 2a to x > 2a: the width jumps up (by 1/wf where wf < 1:
-    // 149.0 mm to 250.7 mm at M = 46.25 for h 250, a 35, As 600).
+    // From x = 2a to x > 2a the width is continuous: both paths take wf at
+    // x = 2a (it jumped by 1/wf where the x = 2a path left wf out: 149.0 mm
+    // to 250.7 mm at M = 46.25 for h 250, a 35, As 600).
     for (const char* which : {"As 400, As' 0", "h 250, a 35, As 600"}) {
         SCOPED_TRACE(which);
         Input in;
@@ -203,7 +204,8 @@ TEST(BendingProperties, WidthsAcrossTheEdgesAsAdjacentMoments) {
         EXPECT_TRUE(atTwoA.atTwoA);
         EXPECT_FALSE(above.atTwoA);
         EXPECT_EQ(p::widthGrowsWithMoment(a, b), "");
-        EXPECT_NEAR(above.bf * above.wf, atTwoA.bf, 1e-6 * atTwoA.bf);
+        EXPECT_NEAR(above.bf, atTwoA.bf, 1e-6 * atTwoA.bf);
+        EXPECT_NEAR(above.wf, atTwoA.wf, 1e-6);
         EXPECT_LE(above.wf, 1);
     }
 }

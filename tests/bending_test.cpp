@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bending/bending_controls.h"
+#include "bending/bending_report.h"
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
 
@@ -48,7 +49,7 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(results(), (std::vector<std::string>{"高强度I级,面积质量<=300且不得采取预浸法生产的材料", "0.111mm",
-                                                   "1层", "宜选用A级胶", "646.3mm", "205.9mm"}));
+                                                   "1层", "宜选用A级胶", "646.3mm", "206.2mm"}));
 
     EXPECT_EQ(sheet.basicDataText, "基本资料：" + crlf + "计算参数:梁截面250x500");
     EXPECT_EQ(sheet.materialText, "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "混凝土保护层厚度:25mm  钢筋排数:单排");
@@ -79,13 +80,13 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
                   "nf为层数,tf为单层厚度  nf=1层  tf=0.111mm" + crlf +
                   "wf为考虑纤维复合材实际强度达不到设计值而引入的强度利用系数" + crlf +
                   "ff为纤维复合材的抗拉强度设计值" + crlf + "km为纤维复合材厚度折减系数" + crlf +
-                  "经过判断计算，碳纤维布的宽度=205.87mm" + crlf + "粘贴长度计算：lc=ff*Af/ffy*bf+200=646.33mm" +
+                  "经过判断计算，碳纤维布的宽度=206.22mm" + crlf + "粘贴长度计算：lc=ff*Af/ffy*bf+200=646.33mm" +
                   crlf + "Af为实际粘贴复合材的面积" + crlf + "ffy为纤维与混凝土之间的粘结强度设计值" + crlf +
                   "bf为纤维复合材的总宽度" + crlf);
     EXPECT_EQ(sheet.resultText, "计算结果如下：" + crlf +
                                     "碳纤维布强度级别:高强度I级,面积质量<=300且不得采取预浸法生产的材料" + crlf +
                                     "碳纤维布层数:1层" + crlf + "碳纤维布厚度:0.111mm" + crlf +
-                                    "碳纤维布宽度:205.9mm" + crlf + "粘贴延伸长度:646.3mm");
+                                    "碳纤维布宽度:206.2mm" + crlf + "粘贴延伸长度:646.3mm");
 }
 
 TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
@@ -96,8 +97,44 @@ TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
     EXPECT_NE(sheet.capacityText.find("Mu=64.80KN.M"), std::string::npos);
     EXPECT_NE(sheet.compressionZoneText.find("代入数据计算x=50.00mm."), std::string::npos);
     EXPECT_EQ(sheet.sheetWidthText.substr(0, sheet.sheetWidthText.find(crlf)),
-              "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf) / km");
+              "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (wf * εf * ef * (h - a) * nf * tf) / km");
     EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=139.27mm"), std::string::npos);
+}
+
+// A width wider than the beam is shown, then said in a message and in the
+// width section right under the width; at x = 2a a shallow member's width
+// takes wf (the figures: bending_design_test.cpp).
+TEST_F(Bending, WidthsToTodaysCode) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        int layersMember;  // 1 一层, 3 两层
+        const char* width;
+        bool wider;
+    } cases[] = {
+        {"M 230", {{ctl::momentAfter, "230"}}, 1, "350.2mm", true},
+        {"M 230, two layers", {{ctl::momentAfter, "230"}}, 3, "175.1mm", false},
+        {"shallow, x = 2a",
+         {{ctl::beamHeight, "250"}, {ctl::barDistance, "30"}, {ctl::tensionBars, "400"}, {ctl::compressionBars, "0"},
+          {ctl::momentBefore, "20"}, {ctl::momentAfter, "32"}},
+         1, "144.4mm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServices fresh;
+        bending::BendingSheet s{fresh};
+        s.load();
+        for (const auto& [box, text] : c.boxes) s.userTextEdited(box, text);
+        s.userClicked(layersOption(c.layersMember));
+        s.userClicked(ctl::calculate);
+        EXPECT_EQ(s.text(ctl::widthResult), c.width);
+        const std::string wider = "碳纤维布宽度大于梁宽，请增加层数或厚度";
+        EXPECT_EQ(fresh.messages, c.wider ? std::vector<std::string>{wider} : std::vector<std::string>{});
+        const std::size_t widthLine = s.sheetWidthText.find("经过判断计算，碳纤维布的宽度=");
+        const std::size_t next = s.sheetWidthText.find(crlf, widthLine) + 2;
+        EXPECT_EQ(s.sheetWidthText.compare(next, wider.size(), wider) == 0, c.wider);
+        EXPECT_EQ(s.resultText.find(std::string("碳纤维布宽度:") + c.width) != std::string::npos, true);
+    }
 }
 
 // The layer options reach the design: the layers and the bond length they
@@ -215,11 +252,13 @@ TEST_F(Bending, InputChecksInOrder) {
         EXPECT_EQ(s.text(ctl::gradeResult), "") << "nothing is written after a failed check";
         EXPECT_EQ(s.basicDataText, "");
     }
-    // Zero compression bars and a zero moment before are accepted.
+    // Zero compression bars and a zero moment before are accepted (the
+    // width, 761.7mm, is wider than the beam).
     type(ctl::compressionBars, "0");
     type(ctl::momentBefore, "0");
     calculate();
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.messages, std::vector<std::string>{bending::widerThanBeam});
+    EXPECT_EQ(sheet.text(ctl::widthResult), "761.7mm");
 }
 
 TEST_F(Bending, BarRowsReachTheLagStrain) {

@@ -36,14 +36,15 @@ TEST(ShearDesign, DefaultsStrengthen) {
     EXPECT_EQ(out.hwb, 1.9);
     EXPECT_EQ(out.limit, shear::SectionLimit::Stocky);
     EXPECT_DOUBLE_EQ(out.Vmax, 424531.25);
-    EXPECT_NEAR(out.Vcs, 181543.52, 0.005);
+    EXPECT_EQ(out.acv, 0.7);
+    EXPECT_NEAR(out.Vcs, 169008.57, 0.005);
     EXPECT_EQ(out.reduction, shear::Reduction::AtThree);
     EXPECT_EQ(out.psiVb, 0.92);
     EXPECT_EQ(out.Vbo, out.Vcs);
     EXPECT_EQ(out.Vbf, 200000 - out.Vcs);
-    EXPECT_NEAR(out.bf, 93.547, 0.0005);
+    EXPECT_NEAR(out.bf, 157.08, 0.005);
     EXPECT_FALSE(out.stripsTooWide);
-    EXPECT_NEAR(out.Sfn, 200 - 93.547, 0.0005);
+    EXPECT_NEAR(out.Sfn, 200 - out.bf, 1e-9);
     EXPECT_FALSE(out.waistStrip);
 }
 
@@ -57,8 +58,9 @@ TEST(ShearDesign, VerdictsAndDetailing) {
     } cases[] = {
         {"V 500 > Vmax", with([](Input& in) { in.V = 500; }), Verdict::TooLarge, 0, false},
         {"V 150 < Vcs", with([](Input& in) { in.V = 150; }), Verdict::NotNeeded, 0, false},
-        {"bf > Sf", with([](Input& in) { in.V = 400; }), Verdict::Strengthen, 1107.25, true},
-        {"Sfn > 0.7 s", with([](Input& in) { in.Sf = 400; }), Verdict::NetSpacingTooWide, 187.09, false},
+        {"bf > Sf", with([](Input& in) { in.V = 400; }), Verdict::Strengthen, 1170.79, true},
+        {"Sfn > 0.25 h", with([](Input& in) { in.V = 175; }), Verdict::NetSpacingTooWide, 30.37, false},
+        {"Sf 400 fits", with([](Input& in) { in.Sf = 400; }), Verdict::Strengthen, 314.16, false},
         // The cover larger than the height: a negative limit, every force
         // too large.
         {"h < a", with([](Input& in) { in.a = 600; in.V = 0; }), Verdict::TooLarge, 0, false},
@@ -72,6 +74,50 @@ TEST(ShearDesign, VerdictsAndDetailing) {
             EXPECT_NEAR(out.bf, c.bf, 0.005) << c.what;
         }
         EXPECT_EQ(out.stripsTooWide, c.tooWide) << c.what;
+    }
+}
+
+// GB 50010-2010 6.3.4: the concrete's coefficient αcv by the load type,
+// the stirrups without the factor 1.25 of the 2002 code (which gave 181.54
+// kN on the defaults and left V 180 "not needed").
+TEST(ShearDesign, CapacityByLoadType) {
+    using shear::Load;
+    auto loaded = [](Load load, double ao, double V, std::int16_t Sf) {
+        Input in = defaults();
+        const shear::ShearSpan span = shear::shearSpan(load, ao, in.h - in.a);
+        in.load = load;
+        in.lambda = span.lambda;
+        in.V = V;
+        in.Sf = Sf;
+        return in;
+    };
+    const struct {
+        const char* what;
+        Input in;
+        double acv, VcsKn;  // VcsKn to two decimals
+        Verdict verdict;
+        double bf;  // whole millimetres as shown; 0: none
+        bool tooWide;
+    } cases[] = {
+        {"uniform", defaults(), 0.7, 169.01, Verdict::Strengthen, 157, false},
+        {"concentrated, ao 2000 (λ 3)", loaded(Load::Concentrated, 2000, 200, 200), 0.4375, 124.43, Verdict::Strengthen,
+         383, true},
+        {"other, ao 1000", loaded(Load::Other, 1000, 200, 200), 1.75 / (1000.0 / 475 + 1), 145.84, Verdict::Strengthen,
+         338, true},
+        {"concentrated, no distance (λ 1.5)", loaded(Load::Concentrated, 0, 200, 200), 0.7, 169.01,
+         Verdict::Strengthen, 229, true},
+        {"uniform, V 180, Sf 120", loaded(Load::Uniform, 0, 180, 120), 0.7, 169.01, Verdict::Strengthen, 33, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome out = shear::design(c.in);
+        EXPECT_DOUBLE_EQ(out.acv, c.acv);
+        EXPECT_EQ(common::roundedTo(out.Vcs / 1000, 2), c.VcsKn);
+        EXPECT_EQ(out.verdict, c.verdict);
+        if (c.bf > 0) {
+            EXPECT_EQ(common::roundedTo(out.bf, 0), c.bf);
+        }
+        EXPECT_EQ(out.stripsTooWide, c.tooWide);
     }
 }
 

@@ -215,10 +215,46 @@ TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// Under a concentrated or other load the concrete takes αcv = 1.75/(λ + 1),
+// and each calculation forms λ again from the distance answered and the
+// beam as it stands (a ratio left from before 梁高 changed was wrong).
+TEST_F(Shear, CapacityAndShearSpanFollowTheBeam) {
+    const std::string coefficient = "αcv:截面混凝土受剪承载力系数，集中荷载或其它荷载取1.75/(λ+1)=";
+    load(member(ctl::loadType, 1), "2000");
+    calculate();
+    EXPECT_NE(sheet.verdictText.find("Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s" + crlf + coefficient + ".4375" +
+                                     crlf + "Asv:单肢箍筋面积"),
+              std::string::npos);
+    EXPECT_NE(sheet.verdictText.find("Vcs=124KN"), std::string::npos);
+    EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
+
+    load(member(ctl::loadType, 0), "1000");
+    calculate();
+    EXPECT_NE(sheet.verdictText.find(coefficient + ".563559322033898" + crlf), std::string::npos);
+    EXPECT_NE(sheet.verdictText.find("Vcs=146KN"), std::string::npos);
+
+    load(member(ctl::loadType, 1), "1000");
+    type(ctl::beamHeight, "800");
+    services.messages.clear();
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(sheet.lambda, 1.5);
+    EXPECT_TRUE(sheet.basicInfoText.ends_with("计算剪跨比为：ao/ho=1.29032258064516" + crlf + "λ=≤1.5,取λ=1.5"));
+    EXPECT_EQ(services.prompts.size(), 3u);  // nothing asked again
+
+    // Uniform load: 0.7, and a force the 2002 factor left "not needed".
+    sheet.userClicked(member(ctl::loadType, 2));
+    type(ctl::beamHeight, "500");
+    type(ctl::shearForce, "180");
+    type(ctl::stripSpacing, "120");
+    calculate();
+    EXPECT_EQ(sheet.text(ctl::widthResult), "33mm");
+}
+
 TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.text(ctl::widthResult), "94mm");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "157mm");
     EXPECT_EQ(sheet.text(ctl::layersResult), "1层");
     EXPECT_EQ(sheet.text(ctl::adhesiveResult), "宜选用A级胶");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
@@ -229,21 +265,22 @@ TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
                   crlf + crlf + "计算过程：" + crlf + "荷载类型:均布荷载" + crlf + "程序默认剪跨比：λ=3");
     EXPECT_EQ(sheet.sectionLimitText, "梁高宽比计算：" + crlf + "hw/b=(h-a)/b=1.9" + crlf +
                                           "因hw/b≤4,故梁极限剪力值：Vmax=0.25*fc*b*ho=424.53KN");
-    const std::string formulas = "Vcs = 0.7 * ft * b * ho + 1.25 * fyv * n * Asv * ho / s" + crlf + "Asv:单肢箍筋面积" +
-                                 crlf + "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" + crlf +
+    const std::string formulas = "Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s" + crlf +
+                                 "αcv:截面混凝土受剪承载力系数，均布荷载取0.7" + crlf + "Asv:单肢箍筋面积" + crlf +
+                                 "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" + crlf +
                                  "fyv:箍筋抗拉强度设计值" + crlf + "判断梁是否需要加固：" + crlf;
-    EXPECT_EQ(sheet.verdictText, formulas + "原梁设计承受剪力极限值:Vcs=182KN< 剪力设计值：V=200KN<  梁抗剪极限值:Vmax=425KN" +
+    EXPECT_EQ(sheet.verdictText, formulas + "原梁设计承受剪力极限值:Vcs=169KN< 剪力设计值：V=200KN<  梁抗剪极限值:Vmax=425KN" +
                                      crlf + "判断结果：梁抗剪能力不足，需要加固");
     EXPECT_EQ(sheet.psiText, "由于剪跨比λ=3，查表得，抗剪强度折减系数：ψvb=.92");
     EXPECT_EQ(sheet.widthText,
-              "根据混凝土结构加固设计规范公式：V≤Vbo+Vbf和Vbf=ψvb*ff*Af*hf/Sf" + crlf + "联立方程得bf=94mm");
-    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=94mm≤条带间距Sf=200mm,即计算条带宽bf=94mm");
+              "根据混凝土结构加固设计规范公式：V≤Vbo+Vbf和Vbf=ψvb*ff*Af*hf/Sf" + crlf + "联立方程得bf=157mm");
+    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=157mm≤条带间距Sf=200mm,即计算条带宽bf=157mm");
     EXPECT_EQ(sheet.waistStripText, "梁高小于600mm，则根据构造要求，可不设置纵向腰压带");
     EXPECT_EQ(sheet.outputText, crlf + "计算信息输出：" + crlf +
                                     "碳纤维布强度级别：高强度I级,面积质量<=300且不得采取预浸法生产的材料" + crlf +
                                     "碳纤维布厚度：0.111mm" + crlf + "结构用胶信息：宜选用A级胶" + crlf +
                                     "碳纤维布层数：1层" + crlf + "纵向腰压带：可不设置纵向腰压带" + crlf +
-                                    "碳纤维布宽度：94mm");
+                                    "碳纤维布宽度：157mm");
 }
 
 TEST_F(Shear, VerdictsAndDetailing) {
@@ -260,20 +297,19 @@ TEST_F(Shear, VerdictsAndDetailing) {
     type(ctl::shearForce, "150");
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "原梁满足，无需加固");
-    EXPECT_TRUE(sheet.verdictText.ends_with("剪力设计值:V=150KN< 原梁设计承受剪力极限值:Vcs=182KN" + crlf +
+    EXPECT_TRUE(sheet.verdictText.ends_with("剪力设计值:V=150KN< 原梁设计承受剪力极限值:Vcs=169KN" + crlf +
                                             "判断结果：原梁满足，无需加固"));
 
     type(ctl::shearForce, "400");
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
-    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=1107mm>条带间距Sf=200mm,条带过宽，请改变厚度或层数");
+    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=1171mm>条带间距Sf=200mm,条带过宽，请改变厚度或层数");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
     EXPECT_TRUE(services.messages.empty());
 
-    type(ctl::shearForce, "200");
-    type(ctl::stripSpacing, "400");
+    type(ctl::shearForce, "175");
     calculate();
-    EXPECT_EQ(sheet.text(ctl::widthResult), "187mm");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "30mm");
     EXPECT_EQ(services.messages, (std::vector<std::string>{"纤维复合材构造净间距Sfn不满足规范要求",
                                                           "不应大于0.25倍的梁高或0.7倍的箍筋间距",
                                                           "可缩小纤维复合材间距"}));
@@ -406,7 +442,7 @@ TEST_F(Shear, AStripHeightThatLeavesTheArithmeticIsRefused) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
-    EXPECT_EQ(sheet.widthText.substr(sheet.widthText.rfind("bf=")), "bf=280641664264183mm");
+    EXPECT_EQ(sheet.widthText.substr(sheet.widthText.rfind("bf=")), "bf=471243064790418mm");
 }
 
 TEST_F(Shear, LegendButtons) {

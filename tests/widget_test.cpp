@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
@@ -370,7 +371,7 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     ASSERT_NE(sheet, nullptr);
     auto label = [&](const char* n) { return qobject_cast<QLabel*>(sheet->control(n))->text(); };
     clickWhereDrawn(sheet, "Command1");
-    EXPECT_EQ(label("Label26"), "205.9mm");
+    EXPECT_EQ(label("Label26"), "206.2mm");
     EXPECT_EQ(label("Label24"), "646.3mm");
     EXPECT_EQ(label("Label17"), "1层");
 
@@ -381,7 +382,30 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     clickWhereDrawn(sheet, "Command1");
     EXPECT_EQ(watcher.titles, QStringList{"加固设计程序"});
     EXPECT_EQ(watcher.texts, QStringList{"数据异常请重新输入梁宽"});
-    EXPECT_EQ(label("Label26"), "205.9mm");  // a refused calculation changes nothing
+    EXPECT_EQ(label("Label26"), "206.2mm");  // a refused calculation changes nothing
+}
+
+// Writes a sheet's report as `path` through the save dialog, opened by a
+// click on `button`; the bytes written.
+std::string reportThroughSaveDialog(app::FormWindow* sheet, const char* button, const QString& path) {
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start();
+    clickWhereDrawn(sheet, button);
+    QFile file(path + ".doc");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+// Whether GBK bytes hold a UTF-8 text.
+bool holds(const std::string& bytes, const std::string& utf8) {
+    return bytes.find(report::toGbk(utf8)) != std::string::npos;
 }
 
 // The bond length grows with the layers and the width at x = 2a takes the
@@ -408,26 +432,7 @@ TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
         box->selectAll();
         QTest::keyClicks(box, text);
     };
-    // Writes the report as `name` through the save dialog; its bytes.
-    auto report = [&](const QString& name) {
-        const QString path = folder.filePath(name);
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        answer.start();
-        clickWhereDrawn(sheet, "Command2");
-        QFile file(path + ".doc");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        return file.readAll().toStdString();
-    };
-    auto holds = [](const std::string& bytes, const std::string& utf8) {
-        return bytes.find(report::toGbk(utf8)) != std::string::npos;
-    };
+    auto report = [&](const QString& name) { return reportThroughSaveDialog(sheet, "Command2", folder.filePath(name)); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         clickWhereDrawn(sheet, c.option);
@@ -446,9 +451,69 @@ TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
     clickWhereDrawn(sheet, "Command1");
     EXPECT_EQ(label("Label26"), "139.3mm");
     const std::string bytes = report("twice_the_cover");
-    EXPECT_TRUE(holds(bytes, "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (εf * ef * (h - a) * nf * tf) / km\r\n"));
+    EXPECT_TRUE(holds(bytes, "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (wf * εf * ef * (h - a) * nf * tf) / km\r\n"));
     EXPECT_TRUE(holds(bytes, "经过判断计算，碳纤维布的宽度=139.27mm\r\n"));
     EXPECT_TRUE(holds(bytes, "碳纤维布宽度:139.3mm\r\n"));
+}
+
+// The results to GB 50367-2013 and GB 50010-2010 through the windows: a
+// sheet wider than the beam said in a message and in the report, the shear
+// capacity under a concentrated load, the anchorage rules of chapter 15.
+TEST_F(Windows, ResultsToTodaysCodesReachTheReports) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto type = [](app::FormWindow* sheet, const char* n, const char* text) {
+        auto* box = qobject_cast<QLineEdit*>(sheet->control(n));
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+
+    app::FormWindow* bending = open("form3");
+    ASSERT_NE(bending, nullptr);
+    type(bending, "Text5", "230");
+    {
+        ModalWatcher watcher;
+        clickWhereDrawn(bending, "Command1");
+        EXPECT_EQ(watcher.texts, QStringList{"碳纤维布宽度大于梁宽，请增加层数或厚度"});
+    }
+    EXPECT_EQ(qobject_cast<QLabel*>(bending->control("Label26"))->text(), "350.2mm");
+    const std::string bendingReport = reportThroughSaveDialog(bending, "Command2", folder.filePath("wide"));
+    EXPECT_TRUE(holds(bendingReport, "经过判断计算，碳纤维布的宽度=350.18mm\r\n碳纤维布宽度大于梁宽，请增加层数或厚度\r\n"));
+
+    app::FormWindow* shear = open("Form4");
+    ASSERT_NE(shear, nullptr);
+    {
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            dialog->setTextValue("2000");
+            dialog->accept();
+        });
+        answer.start();
+        clickWhereDrawn(shear, "Option5_1");
+    }
+    clickWhereDrawn(shear, "Command1");
+    EXPECT_EQ(qobject_cast<QLabel*>(shear->control("Label17"))->text(), "条带过宽，请改变厚度或层数");
+    const std::string shearReport = reportThroughSaveDialog(shear, "Command4", folder.filePath("concentrated"));
+    EXPECT_TRUE(holds(shearReport, "Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s\r\n"
+                                   "αcv:截面混凝土受剪承载力系数，集中荷载或其它荷载取1.75/(λ+1)=.4375\r\n"));
+    EXPECT_TRUE(holds(shearReport, "原梁设计承受剪力极限值:Vcs=124KN"));
+
+    app::FormWindow* anchorage = open("Form9");
+    ASSERT_NE(anchorage, nullptr);
+    clickWhereDrawn(anchorage, "Option1_0");
+    {
+        ModalWatcher watcher;
+        clickWhereDrawn(anchorage, "Command3");
+        EXPECT_EQ(watcher.texts, QStringList{"植筋应采用带肋钢筋，请选用二级或三级钢"});
+    }
+    clickWhereDrawn(anchorage, "Option1_2");
+    clickWhereDrawn(anchorage, "Option6_1");
+    clickWhereDrawn(anchorage, "Command3");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text10"))->text(), "455mm");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text11"))->text(), "507mm");
 }
 
 // Every box of the calculating sheets, and every result field, says what it
@@ -761,7 +826,7 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
         ASSERT_NE(openActive("form3"), nullptr);
         focusOn("Command1");
         key(k, modifiers);
-        EXPECT_EQ(qobject_cast<QLabel*>(window->control("Label26"))->text(), "205.9mm");
+        EXPECT_EQ(qobject_cast<QLabel*>(window->control("Label26"))->text(), "206.2mm");
         window->close();
         settle();
 
@@ -998,7 +1063,7 @@ TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
         EXPECT_EQ(answer.dialogs, QStringList{"打印计算书"});
     }
     const QString shearText = pdfText(folder.filePath("shear.pdf"));
-    for (const char* line : {"结构抗剪加固计算书", "判断结果：梁抗剪能力不足，需要加固", "碳纤维布宽度：94mm"})
+    for (const char* line : {"结构抗剪加固计算书", "判断结果：梁抗剪能力不足，需要加固", "碳纤维布宽度：157mm"})
         EXPECT_TRUE(shearText.contains(QString::fromUtf8(line))) << line << "\n" << shearText.toStdString();
 }
 

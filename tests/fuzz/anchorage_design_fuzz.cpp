@@ -32,7 +32,8 @@ void member(Input& in, int rank) {
     in.cantileverFactor = p::members[rank].second;
 }
 
-const double steels[] = {210, 300, 360};
+// The ribbed bars (一级, the plain bar, is refused).
+const double steels[] = {300, 360};
 
 }  // namespace
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in = withDiameter(Input{}, bytes.number(6, 32));
     in.S1 = 5 * in.d + std::fabs(bytes.number(0, 200));
     in.S2 = 2.5 * in.d + std::fabs(bytes.number(0, 100));
-    in.fy = steels[bytes.choice(3)];
+    in.fy = steels[bytes.choice(2)];
     grade(in, 1 + bytes.choice(6));
     in.zoneNo = 1 + bytes.choice(4);
     in.siteClassNo = 1 + bytes.choice(4);
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (respect) {
         case 0: other = withDiameter(in, bytes.next(in.d, 6, 32)); break;
         case 1: grade(other, in.gradeNo + bytes.choice(7 - in.gradeNo)); break;
-        case 2: other.fy = std::max(in.fy, steels[bytes.choice(3)]); break;
+        case 2: other.fy = std::max(in.fy, steels[bytes.choice(2)]); break;
         case 3:
             other.S1 = std::max(in.S1, bytes.next(in.S1, 0, 400));
             other.S2 = std::max(in.S2, bytes.next(in.S2, 0, 200));

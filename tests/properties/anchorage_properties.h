@@ -33,14 +33,17 @@ inline int memberRank(const Input& in) {
 // from the spacing class).
 inline double ownBondStrength(int gradeNo) { return gradeNo == 1 ? 2.3 : gradeNo == 2 ? 2.7 : 0; }
 
-// The input the sheet builds once its checks pass: a diameter of 6 to 32,
-// the spacing at least 5d and the edge distance at least 2.5d, the bar's
-// area from its diameter, the options of the sheet, and the moisture and
-// temperature factors as typed (finite, not bounded below).
+// The input the sheet builds once its checks pass (::anchorage::failedCheck:
+// a diameter of 6 to 32, the spacing at least 5d and the edge distance at
+// least 2.5d, ribbed bars, no cantilever of C20, the moisture factor at
+// least 1.1 and the temperature factor at least 1.0), the bar's area from
+// its diameter, and the options of the sheet (一级, 210 N/mm², is the plain
+// bar).
 inline bool accepted(const Input& in) {
-    return common::allFinite({in.d, in.S1, in.S2, in.moistureFactor, in.temperatureFactor}) && in.d >= 6 &&
-           in.d <= 32 && !(5 * in.d > in.S1) && !(2.5 * in.d > in.S2) && in.As == ::anchorage::barArea(in.d) &&
-           (in.fy == 210 || in.fy == 300 || in.fy == 360) && in.gradeNo >= 1 && in.gradeNo <= 6 &&
+    return common::allFinite({in.d, in.S1, in.S2, in.moistureFactor, in.temperatureFactor}) &&
+           !::anchorage::failedCheck(in) && in.As == ::anchorage::barArea(in.d) &&
+           (in.fy == 210 || in.fy == 300 || in.fy == 360) && in.plainBars == (in.fy == 210) && in.gradeNo >= 1 &&
+           in.gradeNo <= 6 &&
            (in.gradeNo > 2 || in.fbd == ownBondStrength(in.gradeNo)) && in.zoneNo >= 1 && in.zoneNo <= 4 &&
            in.siteClassNo >= 1 && in.siteClassNo <= 4 && memberRank(in) >= 0;
 }
@@ -50,7 +53,7 @@ inline bool equal(const Input& x, const Input& y) {
            x.fbd == y.fbd && x.zoneNo == y.zoneNo && x.siteClassNo == y.siteClassNo &&
            x.memberFactor == y.memberFactor && x.cantileverFactor == y.cantileverFactor &&
            x.moistureFactor == y.moistureFactor && x.temperatureFactor == y.temperatureFactor &&
-           x.loadBearing == y.loadBearing;
+           x.loadBearing == y.loadBearing && x.plainBars == y.plainBars;
 }
 
 inline std::string describe(const Input& in) {
@@ -61,29 +64,25 @@ inline std::string describe(const Input& in) {
            (in.loadBearing ? " load-bearing" : " constructional");
 }
 
-// Known exception of totality: the moisture and temperature factors are
-// not bounded below, and a factor of zero (or factors whose product
-// vanishes) gives a load-bearing bar an anchorage length of zero, shown as
-// 0mm (moisture factor 0 with the defaults: 0mm, least thickness 52mm).
-inline bool zeroLength(const Input& in, const Outcome& out) { return in.loadBearing && out.ld == 0; }
-
 // Totality. Every input the sheet accepts gives a verdict; a refusal only
 // where a figure is beyond the arithmetic, could not be written (more than
 // 15 digits, `readable`), or where a load-bearing bar would get a negative
-// length (a negative factor); and the figures of a design can be used:
-// finite, the pull-out force and the basic length positive, every
-// anchorage length positive, the least lengths at least 100 mm (150 mm for
-// a cantilever) and the compression length no shorter than the least
-// tension length. Why: fy, As, d and fbd are positive, and the least
-// lengths are the largest of 0.3·ls (0.6·ls), 10·d and 100 times the
-// cantilever factor. Known exception: zeroLength above.
+// ld (a negative factor, which the sheet refuses before the design); and the
+// figures of a design can be used: finite, the pull-out force and the basic
+// length positive, the least lengths at least 100 mm (150 mm for a
+// cantilever), the compression length no shorter than the least tension
+// length, and a load-bearing bar's lengths never below ld nor below the
+// least lengths (GB 50367-2013 15.2.4). Why: fy, As, d and fbd are
+// positive, the least lengths are the largest of 0.3·ls (0.6·ls), 10·d and
+// 100 times the cantilever factor, and a load-bearing bar takes the larger
+// of ld and the least length.
 inline std::string total(const Input& in) {
     const Outcome out = ::anchorage::design(in);
     const std::string at = " at " + describe(in);
     const bool finite = common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression});
-    const bool lengthsReadable = readable(out.tensionLength, 0) && readable(out.minCompression, 0);
+    const bool lengthsReadable = readable(out.tensionLength, 0) && readable(out.compressionLength, 0);
     if (out.verdict == Verdict::Refused) {
-        if (!finite || !lengthsReadable || out.tensionLength < 0) return {};
+        if (!finite || !lengthsReadable || (in.loadBearing && out.ld < 0)) return {};
         return "refused with finite figures" + at;
     }
     if (out.verdict != Verdict::Designed) return "no verdict" + at;
@@ -91,7 +90,10 @@ inline std::string total(const Input& in) {
     if (!(out.pullOut > 0 && out.ls > 0)) return "pull-out " + exact(out.pullOut) + " ls " + exact(out.ls) + at;
     if (!(out.minTension >= 100 * in.cantileverFactor && out.minCompression >= out.minTension))
         return "least lengths " + exact(out.minTension) + ", " + exact(out.minCompression) + at;
-    if (!(out.tensionLength > 0) && !zeroLength(in, out)) return "tension length " + exact(out.tensionLength) + at;
+    if (!(out.tensionLength >= out.minTension && out.compressionLength >= out.minCompression))
+        return "lengths " + exact(out.tensionLength) + ", " + exact(out.compressionLength) + " below the least" + at;
+    if (in.loadBearing && !(out.tensionLength >= out.ld && out.compressionLength >= out.ld))
+        return "lengths " + exact(out.tensionLength) + ", " + exact(out.compressionLength) + " below ld" + at;
     return {};
 }
 
@@ -102,7 +104,7 @@ struct Lengths {
     double ls, tension, minTension, compression, pullOut;
 };
 inline Lengths lengths(const Outcome& out) {
-    return {out.ls, out.tensionLength, out.minTension, out.minCompression, out.pullOut};
+    return {out.ls, out.tensionLength, out.minTension, out.compressionLength, out.pullOut};
 }
 
 // Whether every length of `more` is no shorter than of `less`.
@@ -190,9 +192,10 @@ inline std::string widerSpacingNeverLonger(Input closer, Input wider) {
                            " S2 " + exact(wider.S2) + " at " + describe(closer);
 }
 
-// Known exception of the next property: the factors are not bounded below,
-// and two negative factors make a positive product that falls as one of
-// them grows (moisture −1 → −0.5 with temperature −1: 414 mm → 207 mm).
+// Known exception of the next property, for the design alone (the sheet
+// refuses a moisture factor below 1.1 and a temperature factor below 1.0):
+// two negative factors make a positive product that falls as one of them
+// grows (moisture −1 → −0.5 with temperature −1: 414 mm → 207 mm).
 inline bool negativeFactor(const Input& in) { return in.moistureFactor < 0 || in.temperatureFactor < 0; }
 
 // A more demanding situation never needs a shorter anchorage: a higher

@@ -61,10 +61,10 @@ inline std::string describe(const Input& in) {
            (in.twoBarRows ? " two rows" : " one row");
 }
 
-// The force the sheet carries per unit of its width, km·nf·tf·ff, or
-// km·nf·tf·0.01·ef at x = 2a (0.01 is the sheet's design strain, and
+// The force the sheet carries per unit of its width, wf·km·nf·tf·ff, or
+// wf·km·nf·tf·0.01·ef at x = 2a (0.01 is the sheet's design strain, and
 // ff = 0.01·ef for both grades): it depends on the sheet alone, through
-// u = ff·nf·tf, as u·min(0.9, 1.16 − 100·u/308000), which is largest at
+// u = ff·nf·tf, as wf·u·min(0.9, 1.16 − 100·u/308000), which is largest at
 // u = 1.16·308000/200 = 1786.4 N/mm.
 inline constexpr double peakOfSheetForce = 1.16 * 308000 / 200;
 
@@ -72,17 +72,17 @@ inline constexpr double peakOfSheetForce = 1.16 * 308000 / 200;
 // the force in the sheet and of the moment about the compression bars,
 // divided as the width divides them, the two terms of the utilisation
 // factor wf, which move in opposite directions with x, carried through
-// 1/wf, and the width's own.
+// 1/wf on both paths, and the width's own.
 inline double widthRounding(const Input& in, const Outcome& out) {
     const double sheet = std::fabs(out.km * in.nf * in.tf);
-    const double wf = out.atTwoA ? 1.0 : out.wf;
+    const double wf = out.wf;
     const double force =
         (roundingOf(in.fc * in.b * in.h) + roundingOf(in.fy * in.AsPrime) + roundingOf(in.fy * in.As)) /
         (wf * in.ff * sheet);
     const double moment =
-        (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * 0.01 * in.ef * sheet);
+        (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * 0.01 * in.ef * wf * sheet);
     const double utilisation =
-        out.atTwoA ? 0 : std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) / (0.0095 * wf);
+        std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) / (::bending::designStrain * wf);
     return force + moment + utilisation + roundingOf(out.bf);
 }
 
@@ -94,13 +94,13 @@ inline double width(const Outcome& out) { return std::max(out.bf, 0.0); }
 // strengthening verdict gives figures an engineer can use: every figure
 // finite (but ρ, see below); a bond length beyond the 200 mm added to the anchorage; a width
 // that does not read negative; a thickness reduction km in (0, 0.9]; a
-// compression zone at 2a, or above 2a and below its limit with a
-// utilisation wf in (0, 1]; a moment between Mu and 1.4·Mu; the width and
+// compression zone at 2a, or above 2a and below its limit; a utilisation
+// wf in (0, 1] on both paths; a moment between Mu and 1.4·Mu; the width and
 // bond length written with the digits the arithmetic carries (`readable`).
 // Why: the inputs are finite and the design checks each step's figures for
 // finiteness before going on; km ≥ 1.16 − 4·230000·0.333/308000 = 0.165 for
 // every row of the tables; lc − 200 = ff·nf·tf/ffy > 0; the width's sign
-// and size are checked before the verdict, as wf > 0 is on the path x > 2a.
+// and size are checked before the verdict, as wf > 0 is.
 inline std::string total(const Input& in) {
     const Outcome out = ::bending::design(in);
     const std::string at = " at " + describe(in);
@@ -124,7 +124,7 @@ inline std::string total(const Input& in) {
     if (common::roundedTo(out.bf, 2) < 0) return "negative width " + exact(out.bf) + at;
     if (out.atTwoA ? out.x != 2 * in.a : !(out.x > 2 * in.a && out.x < out.xLimit))
         return "compression zone " + exact(out.x) + at;
-    if (!out.atTwoA && !(out.wf > 0 && out.wf <= 1)) return "utilisation " + exact(out.wf) + at;
+    if (!(out.wf > 0 && out.wf <= 1)) return "utilisation " + exact(out.wf) + at;
     const double MuKnm = out.Mu / 1000000;
     if (in.M < MuKnm || in.M > 1.4 * MuKnm) return "moment outside Mu .. 1.4 Mu, Mu " + exact(MuKnm) + at;
     if (!readable(out.bf, 1) || !readable(out.lc, 1)) return "width " + exact(out.bf) + " not readable" + at;
@@ -166,15 +166,16 @@ inline std::string verdictsOrderByMoment(Input lower, Input higher) {
 }
 
 // A larger moment never needs a narrower sheet, all else fixed (both
-// verdicts "strengthen"). Why: at x = 2a the width is linear in M. Above
+// verdicts "strengthen"). Why: at x = 2a the width is linear in M (wf is
+// taken at x = 2a, whatever M). Above
 // 2a, x grows with M, the force in the sheet fc·b·x + fy·As' − fy·As grows
 // with x, and the utilisation wf falls with x wherever it is positive:
-// x·dwf/dx·0.0095 = −0.00264·h/x + εfo·(ρ·αf'/αf), and ρ·αf' < αf on every
+// x·dwf/dx·0.01 = −0.00264·h/x + εfo·(ρ·αf'/αf), and ρ·αf' < αf on every
 // piece of the αf table (each piece's line meets ρ = 0 above zero), while
-// wf > 0 means εfo < 0.00264·h/x − 0.0033; so x·dwf/dx < −0.0033/0.0095.
-// Across x = 2a the width jumps up, not down: at x = 2a the moment about
-// the compression bars gives (h − a)·(that force), so the x > 2a width is
-// the x = 2a width divided by wf ≤ 1 (ff = 0.01·ef for both grades).
+// wf > 0 means εfo < 0.00264·h/x − 0.0033; so x·dwf/dx < −0.0033/0.01.
+// Across x = 2a the width is continuous: at x = 2a the moment about the
+// compression bars gives (h − a)·(that force), and both paths divide it by
+// wf at x = 2a (ff = 0.01·ef for both grades).
 inline std::string widthGrowsWithMoment(Input lower, Input higher) {
     if (lower.M > higher.M) std::swap(lower, higher);
     Input check = lower;
@@ -255,7 +256,7 @@ inline std::string bondLengthNotLongerOnStrongerConcrete(Input weaker, Input str
 // grade, thickness and number of layers (both verdicts "strengthen"). Why:
 // above x = 2a the width is the force fc·b·x + fy·As' − fy·As divided by
 // wf·ff·km·nf·tf, and neither the force nor wf depends on the sheet; at
-// x = 2a it is (M − fy·As·(h − 2a))/(h − a) divided by 0.01·ef·km·nf·tf, and
+// x = 2a it is (M − fy·As·(h − 2a))/(h − a) divided by wf·0.01·ef·km·nf·tf, and
 // 0.01·ef = ff. (A width that left out km on one path, as an earlier
 // version did at x = 2a, fails this wherever km < 0.9.)
 inline std::string sheetForceIndependentOfTheSheet(Input lesser, Input more) {
