@@ -19,17 +19,24 @@ const ConcreteRow concreteRows[] = {
     {3, "C35", 4, 0},   {4, "C40", 5, 0},   {5, "C45", 6, 0},
 };
 
-const char* checkMessage(Check check) {
+// The message of a failed check and the control it concerns, which then
+// takes the focus.
+struct CheckText {
+    const char* message;
+    std::string control;
+};
+CheckText checkText(Check check) {
     switch (check) {
-    case Check::Diameter: return "钢筋直径较少使用，请核实";
-    case Check::Spacing: return "植筋间距太小，不满足构造要求";
-    case Check::EdgeDistance: return "植筋边距太小，不满足构造要求";
-    case Check::PlainBars: return "植筋应采用带肋钢筋，请选用二级或三级钢";
-    case Check::CantileverOnC20: return "悬挑构件植筋时原构件混凝土强度等级不应低于C25";
-    case Check::MoistureFactor: return "混凝土孔壁潮湿影响系数不应小于1.1";
-    case Check::TemperatureFactor: return "使用环境的温度影响系数不应小于1.0";
+    case Check::Diameter: return {"钢筋直径较少使用，请核实", ctl::barDiameter};
+    case Check::Spacing: return {"植筋间距太小，不满足构造要求", ctl::barSpacing};
+    case Check::EdgeDistance: return {"植筋边距太小，不满足构造要求", ctl::edgeDistance};
+    case Check::PlainBars: return {"植筋应采用带肋钢筋，请选用二级或三级钢", ui::memberName(ctl::steel, 0)};
+    case Check::CantileverOnC20:
+        return {"悬挑构件植筋时原构件混凝土强度等级不应低于C25", ui::memberName(ctl::member, 0)};
+    case Check::MoistureFactor: return {"混凝土孔壁潮湿影响系数不应小于1.1", ctl::moistureFactor};
+    case Check::TemperatureFactor: return {"使用环境的温度影响系数不应小于1.0", ctl::temperatureFactor};
     }
-    return "";
+    return {"", ctl::barDiameter};
 }
 
 }  // namespace
@@ -170,9 +177,21 @@ Input AnchorageSheet::input() const {
 }
 
 void AnchorageSheet::calculate() {
+    // A box without a number is refused, not read as 0.
+    if (!holdNumbers({
+            {ctl::barDiameter, "钢筋直径"},
+            {ctl::cover, "保护层厚度"},
+            {ctl::barSpacing, "植筋间距S1"},
+            {ctl::edgeDistance, "植筋边距S2"},
+            {ctl::moistureFactor, "混凝土孔壁潮湿影响系数"},
+            {ctl::temperatureFactor, "使用环境的温度影响系数"},
+        }))
+        return;
     const Input in = input();
     if (const std::optional<anchorage::Check> failed = failedCheck(in)) {
-        services().message(checkMessage(*failed));
+        const CheckText said = checkText(*failed);
+        services().message(said.message);
+        focus(said.control);
         return;
     }
     const Outcome out = design(in);

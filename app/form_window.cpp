@@ -664,6 +664,14 @@ void FormWindow::refresh() {
         }
     }
     if (arranged) updateFocus(focused, focusCentre);
+    // The control a check's message concerns, its text selected.
+    if (shownFocusRequests_ != core_->focusRequests()) {
+        shownFocusRequests_ = core_->focusRequests();
+        if (QWidget* w = controls_.value(qs(core_->focusRequest())); w && w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+        }
+    }
 }
 
 void FormWindow::updateFocus(QWidget* focused, QPoint focusCentre) {

@@ -59,6 +59,7 @@ private:
     bool closed_ = false;
     std::vector<std::string> waitingEdits_;  // ended while a mouse button was held
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
+    std::uint64_t shownFocusRequests_ = 0;  // the core's focus requests carried out
 };
 
 }  // namespace app

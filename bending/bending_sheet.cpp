@@ -86,17 +86,30 @@ Input BendingSheet::input() const {
 }
 
 void BendingSheet::calculate() {
+    // A box without a number is refused, not read as 0.
+    if (!holdNumbers({
+            {ctl::beamWidth, "梁宽"},
+            {ctl::beamHeight, "梁高"},
+            {ctl::tensionBars, "受拉钢筋面积"},
+            {ctl::compressionBars, "受压钢筋面积"},
+            {ctl::momentAfter, "加固后弯矩"},
+            {ctl::barDistance, "混凝土保护层厚度"},
+            {ctl::momentBefore, "加固前弯矩"},
+        }))
+        return;
     // The boxes are read again as they stand.
     auto number = [this](const char* box) { return leadingNumber(text(box)); };
     if (!passes({
-            {number(ctl::beamWidth) <= 0, "数据异常请重新输入梁宽"},
-            {number(ctl::beamHeight) <= 0, "数据异常请重新输入梁高"},
-            {number(ctl::tensionBars) <= 0, "数据异常请重新输入受拉钢筋面积"},
-            {number(ctl::compressionBars) < 0, "数据异常请重新输入受压钢筋面积"},
-            {number(ctl::momentAfter) < 0, "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
-            {number(ctl::barDistance) <= 0 || number(ctl::beamHeight) <= a, "数据异常请重新输入保护层厚度"},
-            {number(ctl::momentBefore) < 0, "数据异常请重新输入加固前的弯矩,均按正弯矩输入"},
-            {number(ctl::momentAfter) <= number(ctl::momentBefore), "输错了！加固后弯矩比加固前小"},
+            {number(ctl::beamWidth) <= 0, "数据异常请重新输入梁宽", ctl::beamWidth},
+            {number(ctl::beamHeight) <= 0, "数据异常请重新输入梁高", ctl::beamHeight},
+            {number(ctl::tensionBars) <= 0, "数据异常请重新输入受拉钢筋面积", ctl::tensionBars},
+            {number(ctl::compressionBars) < 0, "数据异常请重新输入受压钢筋面积", ctl::compressionBars},
+            {number(ctl::momentAfter) < 0, "数据异常请重新输入加固后的弯矩,均按正弯矩输入", ctl::momentAfter},
+            {number(ctl::barDistance) <= 0 || number(ctl::beamHeight) <= a, "数据异常请重新输入保护层厚度",
+             ctl::barDistance},
+            {number(ctl::momentBefore) < 0, "数据异常请重新输入加固前的弯矩,均按正弯矩输入", ctl::momentBefore},
+            {number(ctl::momentAfter) <= number(ctl::momentBefore), "输错了！加固后弯矩比加固前小",
+             ctl::momentAfter},
         }))
         return;
     const Input in = input();
@@ -142,11 +155,15 @@ std::string BendingSheet::assembledReport() const {
 }
 
 void BendingSheet::writeReport() {
+    if (!report::calculated(services(), sections())) return;
     reportText = assembledReport();
     report::writeReport(services(), report::bendingStyle(), reportText);
 }
 
-void BendingSheet::printReport() { report::printReport(services(), report::bendingStyle(), assembledReport()); }
+void BendingSheet::printReport() {
+    if (!report::calculated(services(), sections())) return;
+    report::printReport(services(), report::bendingStyle(), assembledReport());
+}
 
 void BendingSheet::openRebarAreaCalculator() { services().openWindow(common::Window::rebarArea); }
 

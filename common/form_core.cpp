@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/numeric.h"
+
 namespace common {
 
 FormCore::FormCore(Services& services, const ui::Form& form) : services_(services), form_(form) {
@@ -68,10 +70,29 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
     for (const Check& check : checks) {
         if (check.fails) {
             services_.message(check.message);
+            if (check.box) focus(check.box);
             return false;
         }
     }
     return true;
+}
+
+bool FormCore::holdNumbers(std::initializer_list<NumberBox> boxes) {
+    for (const NumberBox& b : boxes) {
+        if (!holdsNumber(text(b.box))) {
+            services_.message(std::string("请输入有效的") + b.caption);
+            focus(b.box);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FormCore::focus(const std::string& control) {
+    state(control);  // a control of this window
+    focusRequest_ = control;
+    ++focusRequests_;
+    ++revision_;
 }
 
 void FormCore::closeSelf() {

@@ -44,6 +44,11 @@ public:
     bool checked(const std::string& control) const;
     // Grows by one at every change of any control's state.
     std::uint64_t revision() const { return revision_; }
+    // The control the sheet last asked to have the focus (a box with its
+    // text selected), and how many times it has asked: the window moves the
+    // focus when the count grows.
+    const std::string& focusRequest() const { return focusRequest_; }
+    std::uint64_t focusRequests() const { return focusRequests_; }
 
 protected:
     virtual void formLoad() = 0;
@@ -61,6 +66,9 @@ protected:
     void select(const std::string& control);
     // Closes this window (it goes when the running handler has ended).
     void closeSelf();
+    // Asks for the focus on a control, a text box's text selected, once the
+    // running handler has ended (after any message it shows).
+    void focus(const std::string& control);
 
     // Handlers by control name. For an option array, onOptionClick takes the
     // array's name and receives the member's index.
@@ -104,10 +112,22 @@ protected:
     // One check of the inputs before a calculation.
     struct Check {
         bool fails;
-        const char* message;  // shown when the check fails
+        const char* message;        // shown when the check fails
+        const char* box = nullptr;  // the control concerned, which then takes the focus
     };
-    // Shows the message of the first check that fails; whether all passed.
+    // Shows the message of the first check that fails and gives its control
+    // the focus; whether all passed.
     bool passes(std::initializer_list<Check> checks);
+
+    // An input box and the caption it is known by.
+    struct NumberBox {
+        const char* box;
+        const char* caption;
+    };
+    // The first box whose text holds no number (common::holdsNumber): says
+    // "请输入有效的" and its caption, and gives it the focus; whether every
+    // box holds a number.
+    bool holdNumbers(std::initializer_list<NumberBox> boxes);
 
 private:
     struct State {
@@ -126,6 +146,8 @@ private:
     std::map<std::string, std::function<void()>> change_, click_, editFinished_;
     std::map<std::string, std::function<void(int)>> optionClick_;
     std::uint64_t revision_ = 0;
+    std::string focusRequest_;
+    std::uint64_t focusRequests_ = 0;
 };
 
 }  // namespace common

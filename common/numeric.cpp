@@ -1,5 +1,6 @@
 #include "common/numeric.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -112,7 +113,74 @@ std::string notFiniteText(double value) {
 
 }  // namespace
 
-double leadingNumber(std::string_view text) {
+std::string halfWidth(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        // U+FF0B..U+FF19 and U+FF25, U+FF45 are EF BC 8B..99, EF BC A5 and
+        // EF BD 85 in UTF-8; the ideographic space U+3000 is E3 80 80.
+        if (i + 2 < text.size() && byte(0) == 0xEF && byte(1) == 0xBC) {
+            const unsigned c = byte(2);
+            if (c == 0x8B || c == 0x8D || c == 0x8E || (c >= 0x90 && c <= 0x99) || c == 0xA5) {
+                out += static_cast<char>(c == 0xA5 ? 'E' : c - 0x8B + '+');
+                i += 3;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && byte(0) == 0xEF && byte(1) == 0xBD && byte(2) == 0x85) {
+            out += 'e';
+            i += 3;
+            continue;
+        }
+        if (i + 2 < text.size() && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {
+            out += ' ';
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+bool holdsNumber(std::string_view typed) {
+    const std::string text = halfWidth(typed);
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto next = [&]() -> char {
+        while (i < n && isBlank(text[i])) ++i;
+        return i < n ? text[i] : '\0';
+    };
+    char c = next();
+    if (c == '+' || c == '-') {
+        ++i;
+        c = next();
+    }
+    bool digits = false;
+    while (isDigit(c)) {
+        digits = true;
+        ++i;
+        c = next();
+    }
+    if (c == '.') {
+        ++i;
+        c = next();
+        while (isDigit(c)) {
+            digits = true;
+            ++i;
+            c = next();
+        }
+    }
+    if (!digits) return false;
+    // "4,200" and "4，200": a thousands separator, not a number that ends.
+    const std::string_view rest = std::string_view(text).substr(std::min(i, n));
+    for (std::string_view comma : {std::string_view(","), std::string_view("\xEF\xBC\x8C")})
+        if (rest.starts_with(comma) && rest.size() > comma.size() && isDigit(rest[comma.size()])) return false;
+    return true;
+}
+
+double leadingNumber(std::string_view typed) {
+    const std::string text = halfWidth(typed);
     DecimalText d;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -165,7 +233,9 @@ double leadingNumber(std::string_view text) {
     return result.value;
 }
 
-std::optional<double> strictNumber(std::string_view text) {
+std::optional<double> strictNumber(std::string_view typed) {
+    const std::string halfWidthText = halfWidth(typed);
+    std::string_view text = halfWidthText;
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
 

@@ -8,6 +8,18 @@
 
 namespace common {
 
+// The text with the full-width forms a Chinese input method gives for a
+// number (the digits ０–９, "．", "－", "＋", "ｅ", "Ｅ" and the ideographic
+// space) in their ASCII forms; everything else as it stands. The number
+// conversions below read a text through it.
+std::string halfWidth(std::string_view text);
+
+// Whether a text holds a number by the leading-number rule: after blanks, an
+// optional sign and digits with an optional point, at least one digit, not
+// directly followed by "," or "，" and a digit ("250mm" holds 250; "", "abc",
+// "." and "4,200" hold none).
+bool holdsNumber(std::string_view text);
+
 // The leading-number rule used by almost every input box. Blanks, tabs,
 // carriage returns and line feeds are skipped wherever they stand ("1 2"
 // reads 12). Then an optional sign, digits, an optional "." with digits and

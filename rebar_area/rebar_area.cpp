@@ -7,11 +7,12 @@
 namespace rebar_area {
 
 RebarArea::RebarArea(common::Services& host) : FormCore(host, rebarAreaForm()) {
-    // The boxes are read whole: the text must be a number throughout.
+    // The boxes are read whole: the text must be a number throughout, and
+    // neither a diameter nor a count is below zero.
     auto diameter = [this](const char* box, double& field, bool& valid) {
         onChange(box, [this, box, &field, &valid] {
             const auto v = common::strictNumber(text(box));
-            valid = v.has_value();
+            valid = v && *v >= 0;
             field = v.value_or(0);
         });
     };
@@ -19,7 +20,7 @@ RebarArea::RebarArea(common::Services& host) : FormCore(host, rebarAreaForm()) {
         onChange(box, [this, box, &field, &valid] {
             const auto v = common::strictNumber(text(box));
             const auto n = v ? common::toInt16(*v) : std::nullopt;
-            valid = n.has_value();
+            valid = n && *n >= 0;
             field = n.value_or(0);
         });
     };
@@ -43,7 +44,8 @@ void RebarArea::formLoad() {
 
 void RebarArea::calculate() {
     // A box that does not hold a number (empty while being edited, letters,
-    // a count out of range) gives no total rather than a wrong one.
+    // a count out of range, a negative figure) gives no total rather than a
+    // wrong one.
     if (!(valid1 && valid2 && valid3 && valid4 && valid6 && valid7)) {
         setText(ctl::total, "");
         return;

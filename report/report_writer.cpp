@@ -48,6 +48,13 @@ std::string targetPath(const std::string& chosen) {
     return chosen + suffix;
 }
 
+bool calculated(common::Services& services, const std::array<std::string, 8>& sections) {
+    for (const std::string& section : sections)
+        if (!section.empty()) return true;
+    services.message("请先按“计算”完成计算，再生成计算书");
+    return false;
+}
+
 void writeReport(common::Services& services, const ReportStyle& style, const std::string& reportText) {
     const auto first = services.saveDialog(style.firstName, style.fileType);
     if (!first) return;

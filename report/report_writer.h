@@ -31,6 +31,10 @@ inline constexpr const char* banner =
 std::string assemble(const ReportStyle& style, const std::array<std::string, 8>& sections,
                      const std::string& timeCaption);
 
+// Whether a calculation has written any of the sections; if none has, says
+// "请先按“计算”完成计算，再生成计算书" and nothing is to be written or printed.
+bool calculated(common::Services& services, const std::array<std::string, 8>& sections);
+
 // One press of the report button. Cancel at any dialog or at the overwrite
 // question ends it quietly; a report that cannot be written is reported in
 // a message box with its path. An existing file is only ever replaced whole.

@@ -163,7 +163,7 @@ const ui::Form& shearForm() {
                  "h≥600时需设纵向腰压带。"},
                 {ctl::barDistance,
                  "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
-                 "及剪跨比λ=ao/ho（选荷载类型时算出）。"},
+                 "及剪跨比λ=ao/ho（每次计算时按当时的h、a算出）。"},
                 {ctl::stirrupLegs, "n，箍筋肢数，整数1～10；用于Vcs=αcv·ft·b·ho+fyv·n·Asv·ho/s（均布荷载αcv=0.7，"
                  "集中荷载或其它荷载αcv=1.75/(λ+1)）。"},
                 {ctl::stirrupSpacing, "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},

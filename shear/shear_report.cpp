@@ -73,11 +73,16 @@ std::string widthSection(const Outcome& out) {
            f0(out.bf) + "mm";
 }
 
-std::string spacingSection(const Input& in, const Outcome& out, const ResultTexts& results) {
+std::string spacingSection(const Input& in, const Outcome& out) {
     if (out.stripsTooWide)
         return "计算条带宽bf=" + f0(out.bf) + "mm" + ">条带间距Sf=" + whole(in.Sf) + "mm" + ",条带过宽，请改变厚度或层数";
-    return "计算条带宽bf=" + f0(out.bf) + "mm" + "≤条带间距Sf=" + whole(in.Sf) + "mm" + ",即计算条带宽bf=" +
-           results.width;
+    std::string text = "计算条带宽bf=" + f0(out.bf) + "mm" + "≤条带间距Sf=" + whole(in.Sf) + "mm" +
+                       ",即计算条带宽bf=" + f0(out.bf) + "mm";
+    // A clear spacing beyond its limits is said with the limits.
+    if (out.verdict == Verdict::NetSpacingTooWide)
+        text += std::string(crlf) + "纤维复合材构造净间距Sfn=" + f0(out.Sfn) + "mm不满足规范要求：不应大于0.25倍的梁高(" +
+                f0(0.25 * in.h) + "mm)及0.7倍的箍筋间距(" + f0(0.7 * in.s) + "mm)，可缩小纤维复合材间距";
+    return text;
 }
 
 std::string waistStripSection(const Outcome& out) {
@@ -124,7 +129,9 @@ ResultTexts resultTexts(const Input& in, const Outcome& out) {
     } else if (out.verdict == Verdict::NotNeeded) {
         r.width = r.waistStrip = notNeeded;
     } else if (out.verdict == Verdict::Strengthen || out.verdict == Verdict::NetSpacingTooWide) {
-        r.width = out.stripsTooWide ? tooWide : f0(out.bf) + "mm";
+        r.width = out.verdict == Verdict::NetSpacingTooWide ? "条带净间距不满足要求"
+                  : out.stripsTooWide                         ? tooWide
+                                                              : f0(out.bf) + "mm";
         // The waist strip is left open where the clear spacing fails.
         if (out.verdict == Verdict::Strengthen)
             r.waistStrip = out.waistStrip ? "需按照规范增设纵向腰压带" : "可不设置纵向腰压带";
@@ -141,7 +148,7 @@ Sections reportSections(const Input& in, const Outcome& out, const Choices& choi
     if (out.verdict == Verdict::Strengthen || out.verdict == Verdict::NetSpacingTooWide) {
         s.psi = psiSection(in, out);
         s.width = widthSection(out);
-        s.spacing = spacingSection(in, out, results);
+        s.spacing = spacingSection(in, out);
     }
     if (out.verdict == Verdict::Strengthen) s.waistStrip = waistStripSection(out);
     if (out.verdict != Verdict::NetSpacingTooWide) s.output = outputSection(choices, results);

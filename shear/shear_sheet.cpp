@@ -115,6 +115,7 @@ void ShearSheet::checkDiameter() {
         services().message("数据不正确，请重新输入");
         setText(ctl::stirrupDiameter, "6");
         diameterPending_ = false;
+        focus(ctl::stirrupDiameter);
     }
 }
 
@@ -177,19 +178,35 @@ Input ShearSheet::input() const {
             .psiVbStep = psiVbStep};
 }
 
+bool ShearSheet::boxesHoldNumbers() {
+    return holdNumbers({
+        {ctl::beamWidth, "梁宽"},
+        {ctl::beamHeight, "梁高"},
+        {ctl::shearForce, "梁剪力设计值"},
+        {ctl::barDistance, "保护层厚度"},
+        {ctl::stirrupLegs, "箍筋肢数"},
+        {ctl::stripSpacing, "纤维复合材条带间距Sf"},
+        {ctl::stripHeight, "梁侧面粘贴的条带竖向高度hf"},
+        {ctl::stirrupSpacing, "箍筋间距"},
+        {ctl::layers, "碳纤维布层数"},
+        {ctl::stirrupDiameter, "箍筋直径"},
+    });
+}
+
 void ShearSheet::calculate() {
     checkDiameter();
+    if (!boxesHoldNumbers()) return;
     if (!passes({
-            {b < 50 || outOfRange(ctl::beamWidth), "数据异常请重新输入梁宽"},
-            {h < 80 || outOfRange(ctl::beamHeight), "数据异常请重新输入梁高"},
-            {a < 10 || outOfRange(ctl::barDistance), "数据异常请重新输入保护层厚度"},
-            {V < 0, "数据异常请重新输入剪力设计值"},
-            {n < 1 || n > 10 || outOfRange(ctl::stirrupLegs), "数据异常请重新输入箍筋肢数"},
-            {s < 50 || s > 400 || outOfRange(ctl::stirrupSpacing), "数据异常请重新输入箍筋间距"},
-            {nf < 1 || nf > 4 || outOfRange(ctl::layers), "数据异常请重新核查碳纤维布层数"},
+            {b < 50 || outOfRange(ctl::beamWidth), "数据异常请重新输入梁宽", ctl::beamWidth},
+            {h < 80 || outOfRange(ctl::beamHeight), "数据异常请重新输入梁高", ctl::beamHeight},
+            {a < 10 || outOfRange(ctl::barDistance), "数据异常请重新输入保护层厚度", ctl::barDistance},
+            {V < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
+            {n < 1 || n > 10 || outOfRange(ctl::stirrupLegs), "数据异常请重新输入箍筋肢数", ctl::stirrupLegs},
+            {s < 50 || s > 400 || outOfRange(ctl::stirrupSpacing), "数据异常请重新输入箍筋间距", ctl::stirrupSpacing},
+            {nf < 1 || nf > 4 || outOfRange(ctl::layers), "数据异常请重新核查碳纤维布层数", ctl::layers},
             // The strip spacing and height divide the demand of the strips.
-            {Sf <= 0 || outOfRange(ctl::stripSpacing), "数据异常请重新输入纤维复合材条带间距Sf"},
-            {hf <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
+            {Sf <= 0 || outOfRange(ctl::stripSpacing), "数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing},
+            {hf <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf", ctl::stripHeight},
         }))
         return;
     // A concentrated or other load's ratio follows the beam's depth as it
@@ -239,12 +256,14 @@ std::string ShearSheet::assembledReport() const {
 
 void ShearSheet::writeReport() {
     checkDiameter();
+    if (!report::calculated(services(), sections())) return;
     reportText = assembledReport();
     report::writeReport(services(), report::shearStyle(), reportText);
 }
 
 void ShearSheet::printReport() {
     checkDiameter();
+    if (!report::calculated(services(), sections())) return;
     report::printReport(services(), report::shearStyle(), assembledReport());
 }
 

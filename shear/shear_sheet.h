@@ -81,6 +81,9 @@ private:
     ShearSpan formShearSpan();
     // The stirrup diameter is checked once its edit is finished.
     void checkDiameter();
+    // The first of the sheet's boxes without a number is said, and stops the
+    // calculation.
+    bool boxesHoldNumbers();
     void calculate();  // the calculate button
     void show(const Input& in, const Outcome& out);
     void writeReport();  // the report button

@@ -168,6 +168,7 @@ TEST_F(Anchorage, ChapterFifteenChecks) {
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(s.text(ctl::pullOut).empty(), c.message != nullptr);
+        EXPECT_EQ(s.focusRequests(), c.message ? 1u : 0u);
     }
 }
 
@@ -202,7 +203,8 @@ TEST_F(Anchorage, TestsInOrder) {
     };
     const Case cases[] = {
         {"5.9", "150", "75", "钢筋直径较少使用，请核实"}, {"32.1", "200", "100", "钢筋直径较少使用，请核实"},
-        {"", "150", "75", "钢筋直径较少使用，请核实"},    {"6", "150", "75", nullptr},
+        {"", "150", "75", "请输入有效的钢筋直径"},        {"6", "150", "75", nullptr},
+        {"20", "1,500", "75", "请输入有效的植筋间距S1"},   {"２０", "１５０", "７５", nullptr},
         {"32", "160", "80", nullptr},                    {"20", "100", "50", nullptr},
         {"20", "99.9", "50", "植筋间距太小，不满足构造要求"}, {"20", "100", "49.9", "植筋边距太小，不满足构造要求"},
         {"20", "99.9", "49.9", "植筋间距太小，不满足构造要求"},
@@ -218,6 +220,12 @@ TEST_F(Anchorage, TestsInOrder) {
         if (c.message) {
             EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.d << " " << c.S1 << " " << c.S2;
             EXPECT_EQ(s.text(ctl::pullOut), "");
+            // The box concerned takes the focus.
+            const std::string m = c.message;
+            const char* box = m.find("直径") != std::string::npos   ? ctl::barDiameter
+                              : m.find("间距") != std::string::npos ? ctl::barSpacing
+                                                                     : ctl::edgeDistance;
+            EXPECT_EQ(s.focusRequest(), box) << m;
         } else {
             EXPECT_TRUE(fresh.messages.empty()) << c.d;
             EXPECT_NE(s.text(ctl::pullOut), "");

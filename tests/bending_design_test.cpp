@@ -123,7 +123,7 @@ TEST(BendingDesign, WidthsToTodaysCode) {
         double wf, bf;  // to two decimals
         bool wider;
     } cases[] = {
-        {"defaults, wf capped", defaults(), Verdict::Strengthen, false, 1, 206.22, false},
+        {"defaults, wf 0.998", defaults(), Verdict::Strengthen, false, 1, 206.22, false},
         {"shallow, x = 2a, wf < 1", shallow(20), Verdict::Strengthen, true, 0.64, 144.43, false},
         {"deep, x = 2a, wf capped", smallBeam(80), Verdict::Strengthen, true, 1, 139.27, false},
         {"M 230: wider than the beam", moment(230), Verdict::Strengthen, false, 0.89, 350.18, true},

@@ -231,9 +231,12 @@ TEST_F(Bending, InputChecksInOrder) {
     };
     const Case cases[] = {
         {ctl::beamWidth, "0", "数据异常请重新输入梁宽"},
-        {ctl::beamWidth, "abc", "数据异常请重新输入梁宽"},
+        {ctl::beamWidth, "abc", "请输入有效的梁宽"},
+        {ctl::beamWidth, "4,200", "请输入有效的梁宽"},
+        {ctl::momentBefore, "", "请输入有效的加固前弯矩"},
+        {ctl::barDistance, "\xe3\x80\x80", "请输入有效的混凝土保护层厚度"},  // an ideographic space
         {ctl::beamHeight, "-1", "数据异常请重新输入梁高"},
-        {ctl::tensionBars, "", "数据异常请重新输入受拉钢筋面积"},
+        {ctl::tensionBars, "", "请输入有效的受拉钢筋面积"},
         {ctl::compressionBars, "-0.1", "数据异常请重新输入受压钢筋面积"},
         {ctl::momentAfter, "-220", "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
         {ctl::barDistance, "0", "数据异常请重新输入保护层厚度"},
@@ -249,6 +252,10 @@ TEST_F(Bending, InputChecksInOrder) {
         s.userTextEdited(c.box, c.text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
+        // The box concerned takes the focus; moments in the wrong order
+        // send it to the moment after strengthening.
+        const bool moments = std::string(c.message) == "输错了！加固后弯矩比加固前小";
+        EXPECT_EQ(s.focusRequest(), moments ? ctl::momentAfter : c.box) << c.box << " " << c.text;
         EXPECT_EQ(s.text(ctl::gradeResult), "") << "nothing is written after a failed check";
         EXPECT_EQ(s.basicDataText, "");
     }

@@ -32,8 +32,10 @@ TEST(LeadingNumber, Table) {
         {"-1e400", 0},     {"1e-400", 0},      {"4.9e-324", 4.9e-324},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"1e99999999999999999999", 0},         {"1e-99999999999999999999", 0},
-        {"0e99999999999999999999", 0},         {"\xef\xbc\x91", 0},  // full-width digit one
-        {"12\xc2\xb7" "5", 12},
+        {"0e99999999999999999999", 0},         {"12\xc2\xb7" "5", 12},
+        // Full-width forms, as a Chinese input method types them.
+        {"１", 1},         {"４２０", 420},    {"－１．５ｅ２", -150}, {"＋２Ｅ１", 20},
+        {"\xe3\x80\x80３００", 300},          {"４，２００", 4},  {"２５０ｍｍ", 250},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(common::leadingNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -77,6 +79,24 @@ TEST(StrictNumber, Table) {
         EXPECT_EQ(common::strictNumber(c.text), c.expected) << '"' << c.text << '"';
     }
     EXPECT_EQ(common::strictNumber(std::string(400, '9')), std::nullopt);
+    EXPECT_EQ(common::strictNumber("\xe3\x80\x80１５００．５\xe3\x80\x80"), 1500.5);
+    EXPECT_EQ(common::strictNumber("１５００ｍｍ"), std::nullopt);
+}
+
+// Whether a box holds a number at all: an empty box, letters or a
+// thousands separator are refused rather than read as 0 or 4.
+TEST(HoldsNumber, Table) {
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"250", true},   {"250mm", true},   {" -5", true},     {"+.5", true},     {"5.", true},
+        {"0", true},     {"1e3", true},     {"４２０", true},  {"4,", true},      {"4, 200", true},
+        {"", false},     {"  ", false},     {"abc", false},    {".", false},      {"-", false},
+        {"+.e5", false}, {"4,200", false},  {"4，200", false}, {"４，２００", false}, {"1.5,3", false},
+        {"mm250", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(common::holdsNumber(c.text), c.holds) << '"' << c.text << '"';
 }
 
 TEST(ToInt16, Table) {

@@ -27,7 +27,9 @@ TEST(RebarArea, Totals) {
         {{{ctl::firstCount, "2.5"}}, "508.92"},                        // 2.5 bars count as 2
         {{{ctl::firstCount, "3.5"}}, "1017.85"},                       // 3.5 as 4
         {{{ctl::thirdCount, "1"}, {ctl::firstCount, " 0 "}}, "380.12"},        // third row alone, blanks around
-        {{{ctl::firstCount, "-2"}}, "-508.92"},                        // tested nothing, as it always was
+        {{{ctl::firstCount, "-2"}}, ""},                               // a negative count or diameter: no total
+        {{{ctl::secondDiameter, "-20"}, {ctl::secondCount, "2"}}, ""},
+        {{{ctl::firstDiameter, "２５"}, {ctl::firstCount, "４"}}, "1963.44"},  // full-width digits
         {{{ctl::firstDiameter, "18mm"}}, ""},                             // not a number as a whole
         {{{ctl::firstCount, ""}}, ""},
         {{{ctl::secondCount, "40000"}}, ""},                            // beyond a 16-bit count

@@ -134,14 +134,30 @@ protected:
     void press() { sheet.userClicked(bending::ctl::writeReport); }
 };
 
+// Before a calculation the report would hold a title and a date only: it
+// is neither written nor printed, and the engineer is told why.
 TEST_F(BendingReport, BeforeAnyCalculation) {
     services.savePaths = {path("结构抗弯加固计算书")};
+    press();
+    sheet.printReport();
+    // A calculation refused by its checks writes no section either.
+    sheet.userTextEdited(bending::ctl::beamWidth, "");
+    sheet.userClicked(bending::ctl::calculate);
+    press();
+    const std::string first = "请先按“计算”完成计算，再生成计算书";
+    EXPECT_EQ(services.messages, (std::vector<std::string>{first, first, "请输入有效的梁宽", first}));
+    EXPECT_TRUE(services.saveRequests.empty());
+    EXPECT_TRUE(services.printed.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    services.messages.clear();
+    sheet.userTextEdited(bending::ctl::beamWidth, "250");
+    sheet.userClicked(bending::ctl::calculate);
     press();
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].initialName, "结构抗弯加固计算书");
     EXPECT_EQ(services.saveRequests[0].fileType, ".doc");
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(readFile(path("结构抗弯加固计算书.doc")), golden("bending_empty.doc"));
     // Named in Unicode, not in some code page.
     EXPECT_EQ(names(), std::vector<fs::path>{fromUtf8("结构抗弯加固计算书.doc")});
 }
@@ -154,20 +170,15 @@ TEST_F(BendingReport, AfterTheDefaultCalculation) {
     EXPECT_FALSE(fs::exists(fromUtf8(path("梁一.doc.doc"))));
 }
 
-// Printing sends the very text the report button writes, before and after
-// a calculation, and writes nothing.
+// Printing sends the very text the report button writes, and writes
+// nothing.
 TEST_F(BendingReport, PrintedAsWritten) {
-    const std::pair<bool, const char*> cases[] = {{false, "bending_empty.doc"}, {true, "bending_default.doc"}};
-    for (const auto& [calculated, file] : cases) {
-        SCOPED_TRACE(file);
-        services.printed.clear();
-        if (calculated) sheet.userClicked(bending::ctl::calculate);
-        sheet.printReport();
-        ASSERT_EQ(services.printed.size(), 1u);
-        EXPECT_EQ(services.printed[0].documentName, "结构抗弯加固计算书");
-        EXPECT_EQ(report::toGbk(services.printed[0].text + "\r\n"), golden(file));
-        EXPECT_EQ(services.printed[0].text, sheet.assembledReport());
-    }
+    sheet.userClicked(bending::ctl::calculate);
+    sheet.printReport();
+    ASSERT_EQ(services.printed.size(), 1u);
+    EXPECT_EQ(services.printed[0].documentName, "结构抗弯加固计算书");
+    EXPECT_EQ(report::toGbk(services.printed[0].text + "\r\n"), golden("bending_default.doc"));
+    EXPECT_EQ(services.printed[0].text, sheet.assembledReport());
     EXPECT_TRUE(services.saveRequests.empty());
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(fs::is_empty(dir));
@@ -215,6 +226,7 @@ TEST_F(BendingReport, OverwriteQuestion) {
 }
 
 TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
+    sheet.userClicked(bending::ctl::calculate);
     // A read-only report is left as it was.
     const std::string old = "old report\r\n";
     const std::string locked = path("locked.doc");

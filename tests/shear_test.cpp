@@ -307,16 +307,20 @@ TEST_F(Shear, VerdictsAndDetailing) {
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
     EXPECT_TRUE(services.messages.empty());
 
+    // A clear spacing beyond its limits: the three messages, then the field
+    // and the spacing section say so with the limits.
     type(ctl::shearForce, "175");
     calculate();
-    EXPECT_EQ(sheet.text(ctl::widthResult), "30mm");
     EXPECT_EQ(services.messages, (std::vector<std::string>{"纤维复合材构造净间距Sfn不满足规范要求",
                                                           "不应大于0.25倍的梁高或0.7倍的箍筋间距",
                                                           "可缩小纤维复合材间距"}));
+    EXPECT_EQ(sheet.text(ctl::widthResult), "条带净间距不满足要求");
+    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=30mm≤条带间距Sf=200mm,即计算条带宽bf=30mm" + crlf +
+                                     "纤维复合材构造净间距Sfn=170mm不满足规范要求：不应大于0.25倍的梁高(125mm)"
+                                     "及0.7倍的箍筋间距(140mm)，可缩小纤维复合材间距");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "");
     EXPECT_EQ(sheet.waistStripText, "");
     EXPECT_EQ(sheet.outputText, "");
-    EXPECT_NE(sheet.spacingText, "");
 }
 
 TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
@@ -384,7 +388,9 @@ TEST_F(Shear, InputChecks) {
         {ctl::beamHeight, "79", "数据异常请重新输入梁高"},
         {ctl::barDistance, "9", "数据异常请重新输入保护层厚度"},
         {ctl::shearForce, "-1", "数据异常请重新输入剪力设计值"},
-        {ctl::stirrupLegs, "", "数据异常请重新输入箍筋肢数"},
+        {ctl::stirrupLegs, "", "请输入有效的箍筋肢数"},
+        {ctl::shearForce, "", "请输入有效的梁剪力设计值"},
+        {ctl::shearForce, "4,200", "请输入有效的梁剪力设计值"},
         {ctl::stirrupLegs, "11", "数据异常请重新输入箍筋肢数"},
         {ctl::stirrupSpacing, "49", "数据异常请重新输入箍筋间距"},
         {ctl::stirrupSpacing, "401", "数据异常请重新输入箍筋间距"},
@@ -392,7 +398,8 @@ TEST_F(Shear, InputChecks) {
         {ctl::layers, "-40000", "数据异常请重新核查碳纤维布层数"},
         {ctl::stripSpacing, "0", "数据异常请重新输入纤维复合材条带间距Sf"},
         {ctl::stripSpacing, "99999", "数据异常请重新输入纤维复合材条带间距Sf"},
-        {ctl::stripHeight, "", "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
+        {ctl::stripHeight, "", "请输入有效的梁侧面粘贴的条带竖向高度hf"},
+        {ctl::stripHeight, "-1", "数据异常请重新输入梁侧面粘贴的条带竖向高度hf"},
     };
     for (const Case& c : cases) {
         FakeServices fresh;
@@ -401,6 +408,7 @@ TEST_F(Shear, InputChecks) {
         s.userTextEdited(c.box, c.text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
+        EXPECT_EQ(s.focusRequest(), c.box) << c.box << " " << c.text;
         EXPECT_EQ(s.text(ctl::layersResult), "") << c.box;
     }
     // The limits themselves pass.
@@ -463,14 +471,25 @@ TEST_F(Shear, ReportFiles) {
         s << in.rdbuf();
         return s.str();
     };
+    // Before a calculation: no dialog, no file, and why (after the pending
+    // diameter is checked, as at 计算).
     services.savePaths = {(dir / "empty").string()};
+    type(ctl::stirrupDiameter, "3");
     sheet.userClicked(ctl::writeReport);
-    EXPECT_EQ(services.saveRequests.at(0).initialName, "结构抗剪加固计算书");
-    EXPECT_EQ(services.saveRequests.at(0).fileType, "*.doc");
-    EXPECT_EQ(read(dir / "empty.doc"), read(fs::path(GOLDEN_DIR) / "shear_empty.doc"));
+    sheet.printReport();
+    const std::string first = "请先按“计算”完成计算，再生成计算书";
+    EXPECT_EQ(services.messages, (std::vector<std::string>{"数据不正确，请重新输入", first, first}));
+    EXPECT_TRUE(services.saveRequests.empty());
+    EXPECT_TRUE(services.printed.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    type(ctl::stirrupDiameter, "8");
+    sheet.userEditFinished(ctl::stirrupDiameter);
     calculate();
     services.savePaths = {(dir / "default").string()};
     sheet.userClicked(ctl::writeReport);
+    EXPECT_EQ(services.saveRequests.at(0).initialName, "结构抗剪加固计算书");
+    EXPECT_EQ(services.saveRequests.at(0).fileType, "*.doc");
     EXPECT_EQ(read(dir / "default.doc"), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
     fs::remove_all(dir);
 
@@ -479,7 +498,7 @@ TEST_F(Shear, ReportFiles) {
     ASSERT_EQ(services.printed.size(), 1u);
     EXPECT_EQ(services.printed[0].documentName, "结构抗剪加固计算书");
     EXPECT_EQ(report::toGbk(services.printed[0].text + crlf), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
-    EXPECT_EQ(services.saveRequests.size(), 2u);
+    EXPECT_EQ(services.saveRequests.size(), 1u);
 }
 
 }  // namespace

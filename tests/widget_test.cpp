@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
@@ -383,6 +384,33 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     EXPECT_EQ(watcher.titles, QStringList{"加固设计程序"});
     EXPECT_EQ(watcher.texts, QStringList{"数据异常请重新输入梁宽"});
     EXPECT_EQ(label("Label26"), "206.2mm");  // a refused calculation changes nothing
+    // The box concerned has the focus, its text selected for typing over.
+    EXPECT_EQ(sheet->focusWidget(), width);
+    EXPECT_EQ(width->selectedText(), "0");
+
+    // Full-width digits, as a Chinese input method types them, read as typed;
+    // a box without a number is named.
+    // Text from an input method arrives committed, not as key presses.
+    auto commit = [](QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(box, &typed);
+    };
+    commit(width, "２５０");
+    auto* before = qobject_cast<QLineEdit*>(sheet->control("Text7"));
+    before->selectAll();
+    QTest::keyClicks(before, "1,500");
+    watcher.texts.clear();
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_EQ(watcher.texts, QStringList{"请输入有效的加固前弯矩"});
+    EXPECT_EQ(sheet->focusWidget(), before);
+    EXPECT_EQ(before->selectedText(), "1,500");
+    commit(before, "１５０");
+    clickWhereDrawn(sheet, "Command1");
+    EXPECT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(width->text(), "２５０");  // the box keeps the text as typed
+    EXPECT_EQ(label("Label26"), "206.2mm");
 }
 
 // Writes a sheet's report as `path` through the save dialog, opened by a

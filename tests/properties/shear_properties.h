@@ -261,8 +261,16 @@ inline std::string reportMatches(const Input& in) {
     if (!writes(findNumber(s.psi, psi), out.psiVb, -1) || !writes(findNumber(s.width, bfWidth), out.bf, 0) ||
         !writes(findNumber(s.spacing, bfSpacing), out.bf, 0))
         return "ψvb or the width written wrong: " + s.psi + s.width + s.spacing + at;
-    if (out.stripsTooWide ? r.width != "条带过宽，请改变厚度或层数" : !writes(findNumber(r.width, field), out.bf, 0))
+    // A failed clear spacing says so in the field, and its figures in the
+    // spacing section.
+    if (out.verdict == Verdict::NetSpacingTooWide) {
+        static const std::regex Sfn("净间距Sfn=" PROPERTIES_NUMBER "mm不满足");
+        if (r.width != "条带净间距不满足要求" || !writes(findNumber(s.spacing, Sfn), out.Sfn, 0))
+            return "clear spacing said wrong: " + r.width + " " + s.spacing + at;
+    } else if (out.stripsTooWide ? r.width != "条带过宽，请改变厚度或层数"
+                                 : !writes(findNumber(r.width, field), out.bf, 0)) {
         return "width field " + r.width + at;
+    }
     if (!s.output.empty() && s.output.find("碳纤维布宽度：" + r.width) == std::string::npos)
         return "the output section differs from the field" + at;
     return {};
