@@ -171,13 +171,8 @@ const ui::Form& anchorageForm() {
                 {ctl::minThickness, "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
                 {ctl::pullOut, "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
                 {ctl::adhesive, "植筋用胶：d>22或S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
-        f.tabOrder = {ctl::barForceGroup, ctl::steelGroup,        ctl::siteClassGroup,
-                      ctl::concreteGroup, ctl::seismicZoneGroup,  ctl::barDiameter,
-                      ctl::showDiagram,   ctl::hideDiagram,       ctl::cover,
-                      ctl::barSpacing,    ctl::edgeDistance,      ctl::purposeGroup,
-                      ctl::memberGroup,   ctl::temperatureFactor, ctl::moistureFactor,
-                      ctl::calculate,     ctl::tensionLength,     ctl::compressionLength,
-                      ctl::minThickness,  ctl::pullOut,           ctl::adhesive};
+        // Tab follows the screen: rows from the top, each from the left.
+        f.tabOrder = ui::readingOrder(f);
         return f;
     }();
     return form;

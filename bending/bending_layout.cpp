@@ -183,10 +183,8 @@ const ui::Form& bendingForm() {
              {ctl::widthResult,
               "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
               "x=2a时 bf=(M−fy·As·(h−2a))/(wf·0.01·ef·(h−a)·nf·tf)/km；大于梁宽时另有提示。"}});
-        f.tabOrder = {ctl::beamWidth,     ctl::beamHeight,   ctl::tensionBars,     ctl::compressionBars,
-                      ctl::concreteGroup, ctl::steelGroup,   ctl::sheetGradeGroup, ctl::thicknessGroup,
-                      ctl::momentBefore,  ctl::layersGroup,  ctl::momentAfter,     ctl::barDistance,
-                      ctl::calculate,     ctl::barRowsGroup, ctl::writeReport,     ctl::rebarAreaCalculator};
+        // Tab follows the screen: rows from the top, each from the left.
+        f.tabOrder = ui::readingOrder(f);
         return f;
     }();
     return form;

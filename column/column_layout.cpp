@@ -84,8 +84,8 @@ const ui::Form& columnForm() {
                              {ctl::cover, "保护层厚度"},
                              {ctl::axialForce, "柱轴力设计值"},
                              {ctl::barArea, "柱纵筋面积"}});
-        f.tabOrder = {ctl::shapeGroup, ctl::length,     ctl::width,      ctl::diameter, ctl::concreteGroup,
-                      ctl::cover,      ctl::axialForce, ctl::steelGroup, ctl::barArea};
+        // Tab follows the screen: rows from the top, each from the left.
+        f.tabOrder = ui::readingOrder(f);
         return f;
     }();
     return form;

@@ -148,6 +148,12 @@ inline void describeControls(Form& form, std::initializer_list<std::pair<const c
             if (c.name() == control) c.description = text;
 }
 
+// The order a reader takes a window's text boxes, buttons and option groups
+// in: rows from the top, each row from the left. A row is the topmost stop
+// not yet taken and every stop that begins above its middle; an option
+// group is one stop, at its frame.
+std::vector<std::string> readingOrder(const Form& form);
+
 // Pixels at 96 dots per inch for a length in twips.
 inline int pixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
 

@@ -65,8 +65,8 @@ const ui::Form& rebarAreaForm() {
                 {ctl::total,
                  "As，三排钢筋截面总面积，单位mm²，保留两位小数：As=Σn·π·d²/4（π取3.1415）；"
                  "按“计  算”更新，需手工填入受弯计算。"}});
-        f.tabOrder = {ctl::firstDiameter, ctl::firstCount, ctl::secondDiameter, ctl::secondCount,
-                      ctl::thirdDiameter, ctl::thirdCount, ctl::calculate,      ctl::total};
+        // Tab follows the screen: rows from the top, each from the left.
+        f.tabOrder = ui::readingOrder(f);
         return f;
     }();
     return form;

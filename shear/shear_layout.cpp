@@ -190,12 +190,8 @@ const ui::Form& shearForm() {
                 {ctl::widthResult,
                  "bf，碳纤维布条带宽度，单位mm，取整：bf=Af/(2·nf·tf)；bf>Sf时显示条带过宽，"
                  "剪力过大或原梁满足时显示该结论。"}});
-        f.tabOrder = {ctl::beamWidth,         ctl::beamHeight,     ctl::concreteGroup,      ctl::stirrupSteelGroup,
-                      ctl::loadTypeGroup,     ctl::thicknessGroup, ctl::shearForce,         ctl::barDistance,
-                      ctl::stirrupLegs,       ctl::stripSpacing,   ctl::stripSpacingLegend, ctl::stripHeight,
-                      ctl::stripHeightLegend, ctl::stirrupSpacing, ctl::hoopFormGroup,      ctl::hoopFormLegend,
-                      ctl::sheetGradeGroup,   ctl::layers,         ctl::stirrupDiameter,    ctl::calculate,
-                      ctl::writeReport};
+        // Tab follows the screen: rows from the top, each from the left.
+        f.tabOrder = ui::readingOrder(f);
         return f;
     }();
     return form;

@@ -13,6 +13,7 @@
 #include "column/column_sheet.h"
 #include "fake_services.h"
 #include "materials/materials.h"
+#include "rebar_area/rebar_area.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_sheet.h"
 
@@ -223,6 +224,30 @@ TEST_F(BendingInputs, OptionsCopyTheRowOfTheirCaption) {
     EXPECT_EQ(in.tf, 0.333);
     EXPECT_EQ(in.nf, 4);
     EXPECT_FALSE(in.twoBarRows);
+}
+
+// Tab follows the screen: rows from the top, each from the left; a row
+// takes every stop that begins above the middle of its topmost one, and an
+// option group is one stop.
+TEST(ReadingOrder, RowsFromTheTopEachFromTheLeft) {
+    ui::Form f;
+    f.controls = {
+        ui::box("Right", 3000, 100, 900, 375),
+        ui::make(ui::Kind::Button, "Tall", "", 5000, 0, 900, 750),  // a row's anchor, its middle at 375
+        ui::box("Left", 100, 300, 900, 375),
+        ui::frame("Group", 1500, 360, 900, 1500),
+        ui::option("Member", 0, "", "Group", 0, 0, 900, 375),
+        ui::box("Below", 100, 400, 900, 375),  // begins below the middle: the next row
+        ui::make(ui::Kind::Label, "Caption", "", 0, 0, 900, 255),
+    };
+    EXPECT_EQ(ui::readingOrder(f), (std::vector<std::string>{"Left", "Group", "Right", "Tall", "Below"}));
+    EXPECT_EQ(bending::bendingForm().tabOrder,
+              (std::vector<std::string>{"Text1", "Text2", "Frame1", "Frame2", "Text3", "Text4", "Command3", "Text7",
+                                        "Text5", "Text6", "Frame3", "Frame6", "Frame4", "Frame5", "Command1",
+                                        "Command2"}));
+    // The rebar-area tool by rows: both diameters, then both counts.
+    EXPECT_EQ(rebar_area::rebarAreaForm().tabOrder,
+              (std::vector<std::string>{"Text1", "Text3", "Text2", "Text4", "Text6", "Text7", "Text5", "Command1"}));
 }
 
 TEST(MaterialTables, SheetGradesAndThicknessCaptions) {

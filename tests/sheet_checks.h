@@ -76,7 +76,8 @@ inline SheetUnderTest shearSheet() {
     SheetUnderTest sheet;
     sheet.make = [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); };
     sheet.results = {
-        {"Label17", {{"", tooLarge, notNeeded, "条带过宽，请改变厚度或层数"}, {std::regex(R"(\d+mm)")}}},
+        {"Label17",
+         {{"", tooLarge, notNeeded, "条带过宽，请改变厚度或层数", "条带净间距不满足要求"}, {std::regex(R"(\d+mm)")}}},
         {"Label27", {{"", "1层", "2层", "3层", "4层"}, {}}},
         {"Label29", {{"", "宜选用A级胶"}, {}}},
         {"Label31", {{"", tooLarge, notNeeded, "需按照规范增设纵向腰压带", "可不设置纵向腰压带"}, {}}},
