@@ -29,6 +29,24 @@ double seismicFactor(const Input& in) {
 
 }  // namespace
 
+std::optional<int> gradeNo(std::string_view caption) {
+    const std::string_view grades[] = {"C20", "C25", "C30", "C35", "C40", "C45"};
+    for (int i = 0; i < 6; ++i)
+        if (caption == grades[i]) return i + 1;
+    return std::nullopt;
+}
+
+double ownBondStrength(int gradeNo) { return gradeNo == 1 ? 2.3 : gradeNo == 2 ? 2.7 : 0; }
+
+MemberFactors memberFactors(Member member) {
+    switch (member) {
+    case Member::Cantilever: return {1.5, 1.5};
+    case Member::Important: return {1.15, 1.0};
+    case Member::Ordinary: return {1.0, 1.0};
+    }
+    return {0, 0};
+}
+
 std::optional<Check> failedCheck(const Input& in) {
     const double d = in.d;
     const std::pair<bool, Check> checks[] = {
@@ -83,6 +101,10 @@ Outcome design(const Input& in) {
 
 std::optional<std::int16_t> minimumThickness(double shownLength, double d) {
     return common::toInt16(shownLength + 2 * (d + 6));
+}
+
+std::optional<std::int16_t> minimumThickness(const Outcome& out, bool tension, double d) {
+    return minimumThickness(common::roundedTo(tension ? out.tensionLength : out.compressionLength, 0), d);
 }
 
 }  // namespace anchorage

@@ -5,6 +5,7 @@
 // adhesive class and the least member thickness.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace anchorage {
 
@@ -13,6 +14,20 @@ inline constexpr double pi = 3.1416;
 
 // Area of one bar of diameter d (mm), mm².
 inline double barArea(double d) { return d * pi * d / 4; }
+
+// The concrete grades the sheet offers by their captions: C20 = 1 … C45 =
+// 6, or none; and the bond strength C20 and C25 take whatever the spacing
+// (0 for the grades that take theirs from the spacing class).
+std::optional<int> gradeNo(std::string_view caption);
+double ownBondStrength(int gradeNo);
+
+// The member options: the factor of the anchorage length and the factor of
+// the least lengths.
+enum class Member { Cantilever, Important, Ordinary };  // 悬挑结构构件, 重要非悬挑构件, 一般构件
+struct MemberFactors {
+    double member, cantilever;
+};
+MemberFactors memberFactors(Member member);
 
 struct Input {
     double d = 0;                  // bar diameter, mm
@@ -82,5 +97,8 @@ Outcome design(const Input& in);
 // shows it (mm): the length and 2·(d + 6); none beyond a whole number's
 // range.
 std::optional<std::int16_t> minimumThickness(double shownLength, double d);
+// The same for the length shown, in whole millimetres: the tension length
+// or the compression length.
+std::optional<std::int16_t> minimumThickness(const Outcome& out, bool tension, double d);
 
 }  // namespace anchorage

@@ -269,10 +269,12 @@ protected:
             drawFace(painter);
             painter.drawControl(QStyle::CE_PushButtonBevel, option);
         }
+        if (isCheckable() && (isDown() || isChecked())) {
+            const int border = picture_.empty() ? 2 : pictureBorder;
+            shadeEdges(painter, rect().adjusted(border, border, -border, -border));
+        }
         QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        if (option.state & (QStyle::State_On | QStyle::State_Sunken))
-            area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        if (option.state & (QStyle::State_On | QStyle::State_Sunken)) area.translate(1, 1);
         painter.setPen(palette().color(QPalette::ButtonText));
         drawCaption(painter, text(), font(), area, Qt::AlignCenter);
         painter.end();
@@ -304,7 +306,24 @@ private:
         painter.setClipRect(area);
         for (int y = top; y <= area.bottom(); y += size.height())
             for (int x = left; x <= area.right(); x += size.width()) painter.drawPixmap(x, y, shown_);
+        // Selected (or held), the dark picture is lit, as a selected toggle
+        // of the classic desktop was: it stands apart from the raised ones
+        // at a glance.
+        if (isDown() || isChecked()) painter.fillRect(area, QColor(255, 255, 255, 72));
         painter.restore();
+    }
+
+    // The face of a selected (or held) button pressed in: shaded along its
+    // top and left edges, inside `area`, as under the rim of a hole.
+    static void shadeEdges(QPainter& painter, const QRect& area) {
+        QLinearGradient top(area.topLeft(), area.topLeft() + QPoint(0, 4));
+        top.setColorAt(0, QColor(0, 0, 0, 150));
+        top.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(QRect(area.topLeft(), QSize(area.width(), 4)), top);
+        QLinearGradient side(area.topLeft(), area.topLeft() + QPoint(4, 0));
+        side.setColorAt(0, QColor(0, 0, 0, 150));
+        side.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(QRect(area.topLeft(), QSize(4, area.height())), side);
     }
 
     std::string picture_;
@@ -367,6 +386,11 @@ void fitToBox(QLineEdit* edit, const QFont& font) {
     if (!(edit->font() == fitted)) edit->setFont(fitted);
 }
 
+// The face of a coloured button pressed in, or of a selected push-button
+// option: a light face a good deal darker, a dark one lighter, so that the
+// selected option of a group stands apart at a glance.
+QColor pressedFace(const QColor& face) { return face.lightness() >= 128 ? face.darker(135) : face.lighter(150); }
+
 QString buttonStyle(const ui::Control& c) {
     const QString face = css(*c.back);
     const QString light = colour(*c.back).lighter(135).name();
@@ -377,7 +401,7 @@ QString buttonStyle(const ui::Control& c) {
                " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3; }"
                "QPushButton:pressed, QPushButton:checked { border-top-color: %3; border-left-color: %3;"
                " border-bottom-color: %2; border-right-color: %2; background-color: %5; }")
-        .arg(face, light, dark, text, colour(*c.back).darker(112).name());
+        .arg(face, light, dark, text, pressedFace(colour(*c.back)).name());
 }
 
 
@@ -723,6 +747,7 @@ void FormWindow::updateFocus(QWidget* focused, QPoint focusCentre) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
+    emit closing();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -33,6 +33,10 @@ public:
     // Ctrl+P, and the context menu of the report button, run `print`.
     void enablePrinting(const QString& reportButton, std::function<void()> print);
 
+signals:
+    // The window is closing: it still shows, and goes once this has run.
+    void closing();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -20,7 +22,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/look.h"
+#include "app/lifecycle.h"
 
 namespace app {
 
@@ -51,12 +53,21 @@ void fitTitle(QMessageBox& box) {
     grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
-// The font of a printed report: 五号 (10.5 points) in the Song face of the
-// windows. Its glyphs are taken straight from the character map: the glyph
-// of a shaped run (a digit after a letter, a ligature) would have no
-// character of its own in a PDF file, and could not be copied or searched.
+
+// The font of a printed report: 五号 (10.5 points) in the Hei face
+// WenQuanYi Zen Hei. Qt's PDF writer gives each glyph, as its text, the
+// lowest character the face maps to it; the Noto CJK faces draw the Kangxi
+// radicals with the glyphs of the ideographs (面 高 土 长 行 and some 270
+// more), so text printed in them copies out of the file as ⾯ ⾼ ⼟ ⻓ ⾏.
+// Every glyph of Zen Hei has one character of its own, and the text copies
+// out as printed. Noto Sans CJK stands in where Zen Hei is not installed.
+// The glyphs are taken straight from the character map: the glyph of a
+// shaped run (a digit after a letter, a ligature) would have no character of
+// its own in the file, and could not be copied or searched.
 QFont reportFont() {
-    QFont font = fontFor(ui::Font{"宋体", 10.5}, {});
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Noto Serif CJK SC")});
     font.setPointSizeF(10.5);
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
@@ -262,9 +273,14 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     // Folders and reports show; the type reads as the sheet gives it.
     dialog.setNameFilter(qs(fileType) + QStringLiteral(" (*.doc)"));
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    // In the folder of this run's last report, whatever Qt's dialog kept of
+    // earlier runs.
+    dialog.setDirectory(folder());
     dialog.selectFile(qs(initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
 }
 
 bool QtServices::printReport(const std::string& documentName, const std::string& utf8Text) {
@@ -273,13 +289,22 @@ bool QtServices::printReport(const std::string& documentName, const std::string&
     printer.setDocName(qs(documentName));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    // A PDF file takes the report's name in the folder of the last report;
+    // the system's printer stays the one the dialog offers first.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir(folder()).filePath(qs(documentName) + QStringLiteral(".pdf")));
+    printer.setOutputFormat(format);
     QPrintDialog dialog(&printer, activeParent());
     dialog.setObjectName(QStringLiteral("print"));
     dialog.setWindowTitle(QStringLiteral("打印计算书"));
     if (dialog.exec() != QDialog::Accepted) return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        folder_ = QFileInfo(printer.outputFileName()).absolutePath();
     printText(printer, qs(utf8Text));
     return true;
 }
+
+QString QtServices::folder() const { return folder_.isEmpty() ? QDir::currentPath() : folder_; }
 
 common::DateTime QtServices::now() {
     const QDateTime t = QDateTime::currentDateTime();
@@ -305,6 +330,7 @@ void QtServices::openWindow(common::Window window) {
     if (auto printing = printing_.find(name); printing != printing_.end())
         w->enablePrinting(qs(printing->second.reportButton), [raw, print = printing->second.print] { print(*raw); });
     windows_.insert(qs(name), w);
+    QObject::connect(w, &FormWindow::closing, w, [this, window] { closed(window); });
     QObject::connect(w, &QObject::destroyed, w, [this, key = qs(name), w] {
         auto it = windows_.find(key);
         if (it != windows_.end() && it.value() == w) windows_.erase(it);
@@ -314,6 +340,13 @@ void QtServices::openWindow(common::Window window) {
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void QtServices::closed(common::Window window) {
+    std::vector<common::Window> open;
+    for (const common::Window w : common::Window::all())
+        if (this->window(w)) open.push_back(w);
+    if (const std::optional<common::Window> next = openAfterClosing(window, open)) openWindow(*next);
 }
 
 void QtServices::closeWindow(common::Window window) {

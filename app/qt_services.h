@@ -18,7 +18,8 @@ namespace app {
 
 // Prints plain text on a printer set up already: one line per CR LF, long
 // lines wrapped within the printer's margins, as many pages as it takes, in
-// the Song face of the windows. The area mark U+E010 shows as "²".
+// a Hei face whose text copies out of a PDF file as printed. The area mark
+// U+E010 shows as "²".
 void printText(QPrinter& printer, const QString& text);
 
 class QtServices final : public common::Services {
@@ -59,11 +60,18 @@ private:
     QWidget* activeParent() const;
     // Shows the state of every open window before a modal box appears.
     void refreshAll();
+    // Opens what follows the closing of `window` (app::openAfterClosing).
+    void closed(common::Window window);
+    // Where the save dialog opens and a PDF file is proposed: the folder of
+    // the last report saved or printed to a file in this run, else the
+    // working folder. Nothing of it outlives the run.
+    QString folder() const;
 
     std::map<std::string, Factory> factories_;
     std::map<std::string, Printing> printing_;
     QHash<QString, FormWindow*> windows_;
     common::LocalFileSystem files_;
+    QString folder_;
 };
 
 // Loads Qt's Simplified Chinese texts (dialog labels and buttons) whatever

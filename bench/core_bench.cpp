@@ -44,7 +44,7 @@ std::size_t sectionBytes(const bending::BendingSheet& sheet) {
 }
 
 void keepResults(const bending::BendingSheet& sheet) {
-    benchmark::DoNotOptimize(sheet.resultText.data());
+    benchmark::DoNotOptimize(sheet.sections()[bending::section::result].data());
     benchmark::DoNotOptimize(sheet.text(bending::ctl::widthResult).data());
     benchmark::ClobberMemory();
 }
@@ -108,14 +108,14 @@ void BM_ShearCalculate(benchmark::State& state) {
     sheet.load();
     sheet.userClicked(shear::ctl::calculate);
     if (refused(state, services)) return;
-    if (sheet.outputText.empty()) {
+    if (sheet.sections()[shear::section::output].empty()) {
         state.SkipWithError("the default inputs gave no result section");
         return;
     }
     const std::string command = shear::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
-        benchmark::DoNotOptimize(sheet.outputText.data());
+        benchmark::DoNotOptimize(sheet.sections()[shear::section::output].data());
         benchmark::ClobberMemory();
     }
     if (refused(state, services)) return;

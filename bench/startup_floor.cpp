@@ -7,14 +7,14 @@
 #include <QWidget>
 
 #include "app/look.h"
-#include "app/menu.h"
+#include "menu/menu.h"
 #include "bench/startup_probe.h"
 
 int main(int argc, char** argv) {
     bench::markMainEntered();
     QApplication application(argc, argv);
     bench::installStartupProbe(application);
-    const ui::Form& menu = app::menuForm();
+    const ui::Form& menu = menu::menuForm();
     QWidget window;
     window.setFixedSize(ui::pixels(menu.width), ui::pixels(menu.height));
     for (const ui::Control& c : menu.controls) {

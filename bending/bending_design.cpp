@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/numeric.h"
+#include "common/units.h"
 
 namespace bending {
 
@@ -56,7 +57,7 @@ std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
     const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
     out.xLimit = 0.6 * out.ho / (1 + fy / 660);
     const double fcbh = fc * b * h;
-    const double disc = fcbh * fcbh + 2 * fc * b * (fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * 1000000);
+    const double disc = fcbh * fcbh + 2 * fc * b * (fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * units::kNm);
     if (disc < 0) return Verdict::Refused;
     out.x = (fcbh - std::sqrt(disc)) / (fc * b);
     if (2 * a >= out.x) {
@@ -71,7 +72,8 @@ std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
 void lagStrain(const Input& in, Outcome& out) {
     out.rho = in.As / (in.b * out.x);
     out.alphaF = lagCoefficient(out.rho, in.twoBarRows);
-    out.epsFo = out.alphaF * in.Mok * 10 / (2 * in.As * out.ho);
+    // εfo = αf·Mok/(Es·As·ho), Mok in kN·m.
+    out.epsFo = out.alphaF * in.Mok * (units::kNm / units::Es) / (in.As * out.ho);
     // 0.01 is the sheet's design tensile strain (ff/Ef of both grades).
     out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / designStrain;
     if (out.wf > 1.0) out.wf = 1.0;
@@ -88,7 +90,7 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
         // Moments about the compression bars, the sheet at its design
         // strain; the thickness reduction and the utilisation at x = 2a
         // apply as on the x > 2a path.
-        out.bf = (in.M * 1000000 - fy * As * (h - 2 * a)) / ((h - a) * designStrain * in.ef * nf * tf) / out.km /
+        out.bf = (in.M * units::kNm - fy * As * (h - 2 * a)) / ((h - a) * designStrain * in.ef * nf * tf) / out.km /
                  out.wf;
     } else {
         out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
@@ -123,14 +125,14 @@ Outcome design(const Input& in) {
         out.verdict = *end;
         return out;
     }
-    if (!common::allFinite({out.xPrimeShown, out.Mu, out.x, out.Mu / 1000000})) return out;
+    if (!common::allFinite({out.xPrimeShown, out.Mu, out.x, out.Mu / units::kNm})) return out;
     out.reached = Step::Capacity;
 
     lagStrain(in, out);
     if (!common::allFinite({out.alphaF, out.epsFo, out.ho})) return out;
     out.reached = Step::LagStrain;
 
-    const double MuKnm = out.Mu / 1000000;
+    const double MuKnm = out.Mu / units::kNm;
     if (in.M > 1.4 * MuKnm) {
         out.verdict = Verdict::TooLarge;
     } else if (in.M < MuKnm) {

@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "materials/materials.h"
 
 namespace bending {
@@ -54,7 +55,7 @@ std::string capacitySection(const Outcome& out) {
         "当x'=2a时，Mu= fy * As * (h - 2 * a)",
         "当x'>ζbho时，Mu = fc * b * x' * (h - x' / 2) + fy * As' * (h - a)",
         "当2a<x'≤ζbho时，Mu=fc * b * x' * (h - x' / 2) + fy'* As' * (h - a) - fy'* As * a",
-        "综合以上三个公式选择判断后计算：Mu=" + fixedForm(out.Mu / 1000000, 2) + "KN.M",
+        "综合以上三个公式选择判断后计算：Mu=" + fixedForm(out.Mu / units::kNm, 2) + "KN.M",
         "",
         "若M>1.4Mu时则无法加固,M<Mu则无需加固。其余情况按加固处理如下:",
     });
@@ -149,20 +150,21 @@ ResultTexts resultTexts(const Input& in, const Outcome& out) {
     return r;
 }
 
-Sections reportSections(const Input& in, const Outcome& out, const Choices& choices, const ResultTexts& results) {
-    Sections s;
+report::Sections reportSections(const Input& in, const Outcome& out, const Choices& choices,
+                                const ResultTexts& results) {
+    report::Sections s;
     if (out.reached >= Step::Data) {
-        s.basicData = basicDataSection(in);
-        s.material = materialSection(in, choices);
-        s.moment = momentSection(in);
+        s[section::basicData] = basicDataSection(in);
+        s[section::material] = materialSection(in, choices);
+        s[section::moment] = momentSection(in);
     }
     if (out.reached >= Step::Capacity) {
-        s.capacity = capacitySection(out);
-        s.compressionZone = compressionZoneSection(out);
+        s[section::capacity] = capacitySection(out);
+        s[section::compressionZone] = compressionZoneSection(out);
     }
-    if (out.reached >= Step::LagStrain) s.lagStrain = lagStrainSection(in, out);
-    if (out.verdict == Verdict::Strengthen) s.sheetWidth = sheetWidthSection(in, out);
-    if (hasVerdict(out.verdict)) s.result = resultSection(results);
+    if (out.reached >= Step::LagStrain) s[section::lagStrain] = lagStrainSection(in, out);
+    if (out.verdict == Verdict::Strengthen) s[section::sheetWidth] = sheetWidthSection(in, out);
+    if (hasVerdict(out.verdict)) s[section::result] = resultSection(results);
     return s;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The texts of the bending sheet's result fields and report sections,
 // formatted from the design's outcome.
+#include <cstddef>
 #include <string>
 
 #include "bending/bending_design.h"
+#include "report/report_writer.h"
 
 namespace bending {
 
@@ -25,11 +27,13 @@ struct ResultTexts {
 };
 ResultTexts resultTexts(const Input& in, const Outcome& out);
 
-// The report sections, in report order; a section the calculation did not
-// reach is empty.
-struct Sections {
-    std::string basicData, material, moment, capacity, compressionZone, lagStrain, sheetWidth, result;
-};
-Sections reportSections(const Input& in, const Outcome& out, const Choices& choices, const ResultTexts& results);
+// The report's sections by what they hold, in report order.
+namespace section {
+enum : std::size_t { basicData, material, moment, capacity, compressionZone, lagStrain, sheetWidth, result };
+}
+
+// The report sections; a section the calculation did not reach is empty.
+report::Sections reportSections(const Input& in, const Outcome& out, const Choices& choices,
+                                const ResultTexts& results);
 
 }  // namespace bending

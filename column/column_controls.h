@@ -2,13 +2,15 @@
 // The controls of the column sheet (Form7) by what they mean. The names are
 // the widgets' object names; the layout, the sheet and the tests take them
 // from here.
+#include "common/form_model.h"
+
 namespace column::ctl {
 
-inline constexpr const char* title = "Label1";
-inline constexpr const char* inputHeading = "Label21";
+inline constexpr ui::Label title{"Label1"};
+inline constexpr ui::Label inputHeading{"Label21"};
 
 // The caption array and its members.
-inline constexpr const char* captions = "Label3";
+inline constexpr ui::LabelArray captions{"Label3"};
 enum Caption : int {
     widthCaption = 0,
     lengthCaption = 1,
@@ -20,25 +22,25 @@ enum Caption : int {
 };
 
 // The shape options: 0 square, 1 round.
-inline constexpr const char* shape = "Option1";
-inline constexpr const char* shapeGroup = "Frame1";
-inline constexpr const char* shapeCaption = "Label2";
+inline constexpr ui::OptionArray shape{"Option1"};
+inline constexpr ui::Group shapeGroup{"Frame1"};
+inline constexpr ui::Label shapeCaption{"Label2"};
 
 // Input boxes.
-inline constexpr const char* length = "Text1";    // mm, square column
-inline constexpr const char* width = "Text2";     // mm, square column
-inline constexpr const char* diameter = "Text3";  // mm, round column
-inline constexpr const char* cover = "Text4";     // mm
-inline constexpr const char* coverCaption = "Label8";
-inline constexpr const char* axialForce = "Text5";  // N, as typed
-inline constexpr const char* axialForceCaption = "Label4";
-inline constexpr const char* barArea = "Text6";  // As, mm², as typed
+inline constexpr ui::TextBox length{"Text1"};    // mm, square column
+inline constexpr ui::TextBox width{"Text2"};     // mm, square column
+inline constexpr ui::TextBox diameter{"Text3"};  // mm, round column
+inline constexpr ui::TextBox cover{"Text4"};     // mm
+inline constexpr ui::Label coverCaption{"Label8"};
+inline constexpr ui::TextBox axialForce{"Text5"};  // N, as typed
+inline constexpr ui::Label axialForceCaption{"Label4"};
+inline constexpr ui::TextBox barArea{"Text6"};  // As, mm², as typed
 
 // Material options: Frame3 inside Frame2 holds the concrete grades.
-inline constexpr const char* concrete = "Option2";  // members 0 .. 5
-inline constexpr const char* concreteOuterGroup = "Frame2";
-inline constexpr const char* concreteGroup = "Frame3";
-inline constexpr const char* steel = "Option3";  // members 0 .. 2
-inline constexpr const char* steelGroup = "Frame4";
+inline constexpr ui::OptionArray concrete{"Option2"};  // members 0 .. 5
+inline constexpr ui::Group concreteOuterGroup{"Frame2"};
+inline constexpr ui::Group concreteGroup{"Frame3"};
+inline constexpr ui::OptionArray steel{"Option3"};  // members 0 .. 2
+inline constexpr ui::Group steelGroup{"Frame4"};
 
 }  // namespace column::ctl

@@ -7,24 +7,29 @@ namespace column {
 
 ColumnSheet::ColumnSheet(common::Services& host) : FormCore(host, columnForm()) {
     onOptionClick(ctl::shape, &ColumnSheet::chooseShape);
-    onOptionRow(ctl::concrete, materials::concrete, concrete);
-    onOptionRow(ctl::steel, materials::steelBar, steel);
-    onChange(ctl::axialForce, [this] { N = common::leadingNumber(text(ctl::axialForce)); });
-    onChange(ctl::barArea, [this] { As = common::leadingNumber(text(ctl::barArea)); });
+    onOptionRow(ctl::concrete, materials::concrete, chosen_.concrete);
+    onOptionRow(ctl::steel, materials::steelBar, chosen_.steel);
+}
+
+Data ColumnSheet::data() const {
+    Data d = chosen_;
+    d.N = common::leadingNumber(text(ctl::axialForce));
+    d.As = common::leadingNumber(text(ctl::barArea));
+    return d;
 }
 
 void ColumnSheet::chooseShape(int index) {
-    const auto caption = [](int member) { return ui::memberName(ctl::captions, member); };
+    const auto caption = [](int member) { return ctl::captions.member(member); };
     if (index == 0) {
-        readDimension(ctl::width, columnWidth);
-        readDimension(ctl::length, columnLength);
+        readDimension(ctl::width, chosen_.width);
+        readDimension(ctl::length, chosen_.length);
         show(caption(ctl::widthCaption));
         show(caption(ctl::lengthCaption));
         hide(caption(ctl::diameterCaption));
         show(ctl::length);
         show(ctl::width);
         hide(ctl::diameter);
-        columnShape = "方柱";
+        chosen_.shape = "方柱";
     } else if (index == 1) {
         hide(ctl::length);
         hide(ctl::width);
@@ -32,12 +37,12 @@ void ColumnSheet::chooseShape(int index) {
         hide(caption(ctl::lengthCaption));
         hide(caption(ctl::widthCaption));
         show(caption(ctl::diameterCaption));
-        readDimension(ctl::diameter, columnDiameter);
-        columnShape = "圆柱";
+        readDimension(ctl::diameter, chosen_.diameter);
+        chosen_.shape = "圆柱";
     }
 }
 
-void ColumnSheet::readDimension(const char* box, std::int16_t& field) {
+void ColumnSheet::readDimension(ui::TextBox box, std::int16_t& field) {
     const auto number = common::strictNumber(text(box));
     if (const auto whole = number ? common::toInt16(*number) : std::nullopt) field = *whole;
 }
@@ -46,8 +51,8 @@ void ColumnSheet::formLoad() {
     setText(ctl::length, "500");
     setText(ctl::width, "500");
     setText(ctl::diameter, "600");
-    select(ui::memberName(ctl::shape, 0));     // 方柱
-    select(ui::memberName(ctl::concrete, 3));  // C30
+    select(ctl::shape, "方 柱");
+    select(ctl::concrete, "C30");
     setText(ctl::cover, "35");
 }
 

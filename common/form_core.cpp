@@ -70,7 +70,7 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
     for (const Check& check : checks) {
         if (check.fails) {
             services_.message(check.message);
-            if (check.box) focus(check.box);
+            if (!check.box.empty()) focus(check.box);
             return false;
         }
     }
@@ -134,23 +134,59 @@ void FormCore::userEditFinished(const std::string& control) {
     if (it != editFinished_.end()) it->second();
 }
 
-void FormCore::onChange(const std::string& control, std::function<void()> handler) {
-    state(control);
-    change_[control] = std::move(handler);
+FormCore::State& FormCore::stateOf(const std::string& control, ui::Kind kind) {
+    State& s = state(control);
+    if (s.desc->kind != kind) throw std::logic_error(control + " on " + form_.name + " is not of the kind bound");
+    return s;
 }
 
-void FormCore::onClick(const std::string& control, std::function<void()> handler) {
-    state(control);
-    click_[control] = std::move(handler);
+void FormCore::onChange(ui::TextBox box, std::function<void()> handler) {
+    stateOf(box, ui::Kind::TextBox);
+    change_[box] = std::move(handler);
 }
 
-void FormCore::onOptionClick(const std::string& array, std::function<void(int)> handler) {
+void FormCore::onEditFinished(ui::TextBox box, std::function<void()> handler) {
+    stateOf(box, ui::Kind::TextBox);
+    editFinished_[box] = std::move(handler);
+}
+
+void FormCore::onClick(ui::Button button, std::function<void()> handler) {
+    stateOf(button, ui::Kind::Button);
+    click_[button] = std::move(handler);
+}
+
+void FormCore::onClick(ui::Label label, std::function<void()> handler) {
+    if (!stateOf(label, ui::Kind::Label).desc->clickable)
+        throw std::logic_error(std::string(label) + " on " + form_.name + " takes no clicks");
+    click_[label] = std::move(handler);
+}
+
+void FormCore::onOptionClick(ui::OptionArray array, std::function<void(int)> handler) {
+    bool found = false;
+    for (const ui::Control& c : form_.controls) found = found || (c.kind == ui::Kind::Option && c.array == array.name);
+    if (!found) throw std::logic_error(std::string("no option array ") + array.name + " on " + form_.name);
     optionClick_[array] = std::move(handler);
 }
 
-void FormCore::onEditFinished(const std::string& control, std::function<void()> handler) {
-    state(control);
-    editFinished_[control] = std::move(handler);
+void FormCore::select(ui::OptionArray array, std::string_view caption) {
+    for (const ui::Control& c : form_.controls) {
+        if (c.kind == ui::Kind::Option && c.array == array.name && c.caption == caption) {
+            select(c.name());
+            return;
+        }
+    }
+    throw std::logic_error(std::string("no option ") + std::string(caption) + " in " + array.name);
+}
+
+int FormCore::selectedIndex(ui::OptionArray array) const {
+    for (const ui::Control& c : form_.controls)
+        if (c.kind == ui::Kind::Option && c.array == array.name && checked(c.name())) return c.index;
+    return -1;
+}
+
+std::string FormCore::selectedCaption(ui::OptionArray array) const {
+    const int index = selectedIndex(array);
+    return index < 0 ? std::string() : text(array.member(index));
 }
 
 }  // namespace common

@@ -8,7 +8,9 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "common/form_model.h"
@@ -28,6 +30,11 @@ public:
 
     // Runs the window's Form_Load. Called once, after creation.
     void load();
+
+    // The button whose report this window prints (Ctrl+P, or the button's
+    // context menu), if it prints one, and the printing itself.
+    virtual std::optional<ui::Button> reportButton() const { return std::nullopt; }
+    virtual void printReport() {}
 
     // --- events from the window (the user) ---
     // The user changed the text of a text box.
@@ -70,50 +77,62 @@ protected:
     // running handler has ended (after any message it shows).
     void focus(const std::string& control);
 
-    // Handlers by control name. For an option array, onOptionClick takes the
-    // array's name and receives the member's index.
-    void onChange(const std::string& control, std::function<void()> handler);
-    void onClick(const std::string& control, std::function<void()> handler);
-    void onOptionClick(const std::string& array, std::function<void(int)> handler);
-    void onEditFinished(const std::string& control, std::function<void()> handler);
+    // Handlers, by typed control id. A name that is not a control of that
+    // kind in this window throws std::logic_error: a handler never goes
+    // nowhere unnoticed.
+    void onChange(ui::TextBox box, std::function<void()> handler);
+    void onEditFinished(ui::TextBox box, std::function<void()> handler);
+    void onClick(ui::Button button, std::function<void()> handler);
+    void onClick(ui::Label label, std::function<void()> handler);  // a clickable label
+    // For an option array the handler receives the member's index.
+    void onOptionClick(ui::OptionArray array, std::function<void(int)> handler);
 
     // The same for a member function of the sheet: onClick(ctl::calculate,
     // &BendingSheet::calculate).
-    template <class Sheet> void onChange(const std::string& control, void (Sheet::*handler)()) {
-        onChange(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
+    template <class Sheet, class Id> void onChange(Id box, void (Sheet::*handler)()) {
+        onChange(box, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
     }
-    template <class Sheet> void onClick(const std::string& control, void (Sheet::*handler)()) {
+    template <class Sheet, class Id> void onClick(Id control, void (Sheet::*handler)()) {
         onClick(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
     }
-    template <class Sheet> void onOptionClick(const std::string& array, void (Sheet::*handler)(int)) {
+    template <class Sheet> void onOptionClick(ui::OptionArray array, void (Sheet::*handler)(int)) {
         onOptionClick(array, std::function<void(int)>(
                                  [this, handler](int index) { (static_cast<Sheet*>(this)->*handler)(index); }));
     }
-    template <class Sheet> void onEditFinished(const std::string& control, void (Sheet::*handler)()) {
-        onEditFinished(control, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
+    template <class Sheet> void onEditFinished(ui::TextBox box, void (Sheet::*handler)()) {
+        onEditFinished(box, std::function<void()>([this, handler] { (static_cast<Sheet*>(this)->*handler)(); }));
     }
 
     // An option array whose captions name rows of a table (materials::concrete
     // finds the concrete of "C30"): a click on a member hands `use` the row
     // its caption names; a member whose caption names none does nothing.
     template <class Row>
-    void onOptionRow(const std::string& array, const Row* (*byCaption)(const std::string&),
+    void onOptionRow(ui::OptionArray array, const Row* (*byCaption)(const std::string&),
                      std::type_identity_t<std::function<void(const Row&)>> use) {
         onOptionClick(array, std::function<void(int)>([this, array, byCaption, use = std::move(use)](int index) {
-                          if (const Row* row = byCaption(text(ui::memberName(array, index)))) use(*row);
+                          if (const Row* row = byCaption(text(array.member(index)))) use(*row);
                       }));
     }
     // The same, copying the row into `chosen`.
     template <class Row>
-    void onOptionRow(const std::string& array, const Row* (*byCaption)(const std::string&), Row& chosen) {
+    void onOptionRow(ui::OptionArray array, const Row* (*byCaption)(const std::string&), Row& chosen) {
         onOptionRow(array, byCaption, std::function<void(const Row&)>([&chosen](const Row& row) { chosen = row; }));
     }
+
+    // Selects the member of an option array captioned `caption` ("C30");
+    // throws std::logic_error if none is.
+    void select(ui::OptionArray array, std::string_view caption);
+    // The caption of the selected member of an option array; empty if none
+    // is selected.
+    std::string selectedCaption(ui::OptionArray array) const;
+    // The index of the selected member, or -1.
+    int selectedIndex(ui::OptionArray array) const;
 
     // One check of the inputs before a calculation.
     struct Check {
         bool fails;
         const char* message;        // shown when the check fails
-        const char* box = nullptr;  // the control concerned, which then takes the focus
+        std::string box = {};  // the control concerned, which then takes the focus; empty: none
     };
     // Shows the message of the first check that fails and gives its control
     // the focus; whether all passed.
@@ -121,7 +140,7 @@ protected:
 
     // An input box and the caption it is known by.
     struct NumberBox {
-        const char* box;
+        ui::TextBox box;
         const char* caption;
     };
     // The first box whose text holds no number (common::holdsNumber): says
@@ -138,6 +157,9 @@ private:
     };
     State& state(const std::string& control);
     const State& state(const std::string& control) const;
+    // The state of a control of the given kind; throws std::logic_error if
+    // there is none.
+    State& stateOf(const std::string& control, ui::Kind kind);
     void runClick(const State& s);
 
     Services& services_;

@@ -32,6 +32,32 @@ enum class Kind {
 
 enum class Align { Left, Center };
 
+// A control's name together with its kind. The controls headers name every
+// control this way, so that a handler or a text goes only to a control of
+// the kind it is meant for; the name converts to the layout's string.
+template <Kind K> struct Id {
+    const char* name;
+    operator std::string() const { return name; }
+    constexpr operator const char*() const { return name; }
+};
+using TextBox = Id<Kind::TextBox>;
+using Label = Id<Kind::Label>;
+using Button = Id<Kind::Button>;
+using Group = Id<Kind::Frame>;
+using Picture = Id<Kind::Picture>;
+
+// An array of options or of labels: its members are named by
+// memberName(array, index).
+template <Kind K> struct ArrayId {
+    const char* name;
+    operator std::string() const { return name; }
+    constexpr operator const char*() const { return name; }
+    std::string member(int index) const { return memberName(name, index); }
+};
+using OptionArray = ArrayId<Kind::Option>;
+using LabelArray = ArrayId<Kind::Label>;
+template <Kind K> std::string memberName(ArrayId<K> array, int index) { return array.member(index); }
+
 struct Font {
     std::string family;  // the Chinese name as written: "宋体", "新宋体", "黑体", "隶书"
     double points = 0;   // 0: the window's default font

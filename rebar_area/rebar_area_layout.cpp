@@ -1,5 +1,5 @@
 // Layout of the rebar area calculator window.
-#include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_sheet.h"
 #include "rebar_area/rebar_area_controls.h"
 
 namespace rebar_area {

@@ -23,8 +23,7 @@ const ReportStyle& shearStyle() {
     return style;
 }
 
-std::string assemble(const ReportStyle& style, const std::array<std::string, 8>& sections,
-                     const std::string& timeCaption) {
+std::string assemble(const ReportStyle& style, const Sections& sections, const std::string& timeCaption) {
     std::string text = style.titleLine + crlf;
     if (style.emptyLineAfterTitle) text += crlf;
     for (const std::string& section : sections) text += section + crlf;
@@ -48,7 +47,7 @@ std::string targetPath(const std::string& chosen) {
     return chosen + suffix;
 }
 
-bool calculated(common::Services& services, const std::array<std::string, 8>& sections) {
+bool calculated(common::Services& services, const Sections& sections) {
     for (const std::string& section : sections)
         if (!section.empty()) return true;
     services.message("请先按“计算”完成计算，再生成计算书");
@@ -85,6 +84,16 @@ void writeReport(common::Services& services, const ReportStyle& style, const std
 
 void printReport(common::Services& services, const ReportStyle& style, const std::string& reportText) {
     services.printReport(style.firstName, reportText);
+}
+
+void BeamReport::write(common::Services& services, const std::string& timeCaption) {
+    if (!calculated(services, sections_)) return;
+    writeReport(services, style_, text(timeCaption));
+}
+
+void BeamReport::print(common::Services& services, const std::string& timeCaption) {
+    if (!calculated(services, sections_)) return;
+    printReport(services, style_, text(timeCaption));
 }
 
 }  // namespace report

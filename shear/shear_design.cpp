@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "common/units.h"
 
 namespace shear {
 
@@ -17,6 +18,15 @@ ShearSpan shearSpan(Load load, double ao, int depth) {
     return {SpanRule::AsComputed, ratio, ratio};
 }
 
+PsiVb psiVb(HoopForm form) {
+    switch (form) {
+    case HoopForm::Closed: return {1.0, 0.68, 0.32};
+    case HoopForm::AnchoredU: return {0.92, 0.63, 0.29};
+    case HoopForm::PlainU: return {0.85, 0.58, 0.27};
+    }
+    return {0, 0, 0};
+}
+
 namespace {
 
 // Section limit by the height-to-width ratio, and the capacity of concrete
@@ -24,7 +34,7 @@ namespace {
 void capacity(const Input& in, Outcome& out) {
     out.ho = static_cast<std::int16_t>(in.h - in.a);
     out.hwb = static_cast<double>(out.ho) / in.b;
-    out.Vd = in.V * 1000;
+    out.Vd = in.V * units::kN;
     const double fcbho = in.fc * in.b * static_cast<double>(out.ho);
     if (out.hwb <= 4) {
         out.limit = SectionLimit::Stocky;

@@ -31,6 +31,14 @@ struct ShearSpan {
 // ao: load to the support edge, mm; depth: h − a, mm.
 ShearSpan shearSpan(Load load, double ao, int depth);
 
+// The hoop forms of the strips, and the reduction factor ψvb each takes at
+// λ = 3 and at λ = 1.5, with its rise between.
+enum class HoopForm { Closed, AnchoredU, PlainU };  // 环形箍及加锚封闭箍, 胶锚或钢板锚U形箍, 加织物压条的一般U形箍
+struct PsiVb {
+    double at3, at15, rise;
+};
+PsiVb psiVb(HoopForm form);
+
 struct Input {
     std::int16_t b = 0;   // beam width, mm
     std::int16_t h = 0;   // beam height, mm

@@ -29,7 +29,7 @@ const ui::Form& uHoopLegendForm() {
 // The picture box starts 240 twips left of the client area and is taller
 // than it, so the drawing is cut at its left and bottom edges.
 const ui::Form& bondingFormLegendForm() {
-    static const ui::Form form = legend("Form6", "Form6", 11235, 4170, "", -240, 0, 11535, 4335, "form6_legend");
+    static const ui::Form form = legend("Form6", "图例", 11235, 4170, "app_icon", -240, 0, 11535, 4335, "form6_legend");
     return form;
 }
 

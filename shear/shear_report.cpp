@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "common/units.h"
 
 namespace shear {
 
@@ -37,13 +38,13 @@ std::string sectionLimitSection(const Outcome& out) {
                                              : "因4<hw/b<64,故梁极限剪力值：Vmax= 0.25 * fc * b * (h - a) - "
                                                "((hb - 4) / 2) * 0.05 * fc * b * (h - a)=";
     return "梁高宽比计算：" + std::string(crlf) + "hw/b=(h-a)/b=" + g(out.hwb) + crlf + limitCase +
-           f2(out.Vmax / 1000) + "KN";
+           f2(out.Vmax / units::kN) + "KN";
 }
 
 std::string verdictSection(const Input& in, const Outcome& out) {
     if (out.verdict == Verdict::TooLarge)
         return "判断梁是否需要加固：" + std::string(crlf) + "  剪力设计值:V=" + g(in.V) + "KN" +
-               ">  剪力极限值:Vmax=" + f0(out.Vmax / 1000) + "KN" + crlf + "判断结果：剪力过大，无法加固";
+               ">  剪力极限值:Vmax=" + f0(out.Vmax / units::kN) + "KN" + crlf + "判断结果：剪力过大，无法加固";
     const std::string coefficient = in.load == Load::Uniform
                                         ? std::string("αcv:截面混凝土受剪承载力系数，均布荷载取0.7")
                                         : "αcv:截面混凝土受剪承载力系数，集中荷载或其它荷载取1.75/(λ+1)=" + g(out.acv);
@@ -51,10 +52,10 @@ std::string verdictSection(const Input& in, const Outcome& out) {
                                  coefficient + crlf + "Asv:单肢箍筋面积" + crlf + "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" +
                                  crlf + "fyv:箍筋抗拉强度设计值" + crlf + "判断梁是否需要加固：" + crlf;
     if (out.verdict == Verdict::NotNeeded)
-        return formulas + "剪力设计值:V=" + g(in.V) + "KN" + "< 原梁设计承受剪力极限值:Vcs=" + f0(out.Vcs / 1000) +
+        return formulas + "剪力设计值:V=" + g(in.V) + "KN" + "< 原梁设计承受剪力极限值:Vcs=" + f0(out.Vcs / units::kN) +
                "KN" + crlf + "判断结果：原梁满足，无需加固";
-    return formulas + "原梁设计承受剪力极限值:Vcs=" + f0(out.Vcs / 1000) + "KN" + "< 剪力设计值：V=" + g(in.V) +
-           "KN" + "<  梁抗剪极限值:Vmax=" + f0(out.Vmax / 1000) + "KN" + crlf + "判断结果：梁抗剪能力不足，需要加固";
+    return formulas + "原梁设计承受剪力极限值:Vcs=" + f0(out.Vcs / units::kN) + "KN" + "< 剪力设计值：V=" + g(in.V) +
+           "KN" + "<  梁抗剪极限值:Vmax=" + f0(out.Vmax / units::kN) + "KN" + crlf + "判断结果：梁抗剪能力不足，需要加固";
 }
 
 std::string psiSection(const Input& in, const Outcome& out) {
@@ -139,19 +140,20 @@ ResultTexts resultTexts(const Input& in, const Outcome& out) {
     return r;
 }
 
-Sections reportSections(const Input& in, const Outcome& out, const Choices& choices, const ResultTexts& results) {
-    Sections s;
+report::Sections reportSections(const Input& in, const Outcome& out, const Choices& choices,
+                                const ResultTexts& results) {
+    report::Sections s;
     if (out.verdict == Verdict::Refused) return s;
-    s.basicInfo = basicInfoSection(in, choices);
-    s.sectionLimit = sectionLimitSection(out);
-    s.verdict = verdictSection(in, out);
+    s[section::basicInfo] = basicInfoSection(in, choices);
+    s[section::sectionLimit] = sectionLimitSection(out);
+    s[section::verdict] = verdictSection(in, out);
     if (out.verdict == Verdict::Strengthen || out.verdict == Verdict::NetSpacingTooWide) {
-        s.psi = psiSection(in, out);
-        s.width = widthSection(out);
-        s.spacing = spacingSection(in, out);
+        s[section::psi] = psiSection(in, out);
+        s[section::width] = widthSection(out);
+        s[section::spacing] = spacingSection(in, out);
     }
-    if (out.verdict == Verdict::Strengthen) s.waistStrip = waistStripSection(out);
-    if (out.verdict != Verdict::NetSpacingTooWide) s.output = outputSection(choices, results);
+    if (out.verdict == Verdict::Strengthen) s[section::waistStrip] = waistStripSection(out);
+    if (out.verdict != Verdict::NetSpacingTooWide) s[section::output] = outputSection(choices, results);
     return s;
 }
 

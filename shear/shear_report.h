@@ -1,9 +1,11 @@
 #pragma once
 // The texts of the shear sheet's result fields and report sections,
 // formatted from the design's outcome.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "report/report_writer.h"
 #include "shear/shear_design.h"
 
 namespace shear {
@@ -29,11 +31,13 @@ struct ResultTexts {
 };
 ResultTexts resultTexts(const Input& in, const Outcome& out);
 
-// The report sections, in report order; a section the calculation did not
-// reach is empty.
-struct Sections {
-    std::string basicInfo, sectionLimit, verdict, psi, width, spacing, waistStrip, output;
-};
-Sections reportSections(const Input& in, const Outcome& out, const Choices& choices, const ResultTexts& results);
+// The report's sections by what they hold, in report order.
+namespace section {
+enum : std::size_t { basicInfo, sectionLimit, verdict, psi, width, spacing, waistStrip, output };
+}
+
+// The report sections; a section the calculation did not reach is empty.
+report::Sections reportSections(const Input& in, const Outcome& out, const Choices& choices,
+                                const ResultTexts& results);
 
 }  // namespace shear

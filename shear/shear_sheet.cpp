@@ -1,66 +1,29 @@
 #include "shear/shear_sheet.h"
 
 #include "common/numeric.h"
-#include "report/report_writer.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_report.h"
 
 namespace shear {
 
-namespace {
-
-// The reduction factors ψvb of each hoop-form option: at λ = 3, at
-// λ = 1.5, and the rise between.
-struct HoopForm {
-    int index;
-    double psi3, psi15, step;
-};
-const HoopForm hoopForms[] = {
-    {0, 1.0, 0.68, 0.32},
-    {1, 0.92, 0.63, 0.29},
-    {2, 0.85, 0.58, 0.27},
-};
-
-}  // namespace
-
 ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
-    // Whole-number boxes: the leading number, halves to even. A number
-    // beyond the field's range is remembered and refused by the calculation.
-    const struct {
-        const char* box;
-        std::int16_t ShearSheet::*field;
-    } integers[] = {
-        {ctl::beamWidth, &ShearSheet::b},     {ctl::beamHeight, &ShearSheet::h},
-        {ctl::barDistance, &ShearSheet::a},   {ctl::stirrupLegs, &ShearSheet::n},
-        {ctl::stripSpacing, &ShearSheet::Sf}, {ctl::stirrupSpacing, &ShearSheet::s},
-    };
-    for (const auto& entry : integers) {
-        const std::string box = entry.box;
-        const auto field = entry.field;
-        onChange(box, [this, box, field] {
-            const auto value = common::toInt16(common::leadingNumber(text(box)));
-            this->*field = value.value_or(0);
-            if (value) outOfRange_.erase(box);
-            else outOfRange_.insert(box);
-        });
-    }
-    onChange(ctl::shearForce, [this] { V = common::leadingNumber(text(ctl::shearForce)); });
-    onChange(ctl::stripHeight, [this] { hf = common::leadingNumber(text(ctl::stripHeight)); });
     onChange(ctl::layers, &ShearSheet::layersChanged);
-    onChange(ctl::stirrupDiameter, &ShearSheet::diameterChanged);
+    onChange(ctl::stirrupDiameter, [this] { diameterPending_ = true; });
     onEditFinished(ctl::stirrupDiameter, &ShearSheet::checkDiameter);
 
-    onOptionRow(ctl::concrete, materials::concrete, concrete);
-    onOptionRow(ctl::stirrupSteel, materials::steelBar, stirrupSteel);
+    onOptionRow(ctl::concrete, materials::concrete, concrete_);
+    onOptionRow(ctl::stirrupSteel, materials::steelBar, stirrupSteel_);
     onOptionRow<materials::SheetGrade>(ctl::sheetGrade, materials::sheetGrade, [this](const auto& row) {
-        sheetGrade = row;
+        sheetGrade_ = row;
         setText(ctl::gradeResult, row.description);
     });
     onOptionRow<materials::SheetThickness>(ctl::thickness, materials::sheetThickness, [this](const auto& row) {
-        thickness = row;
+        thickness_ = row;
         setText(ctl::thicknessResult, std::string(row.caption) + "mm");
     });
-    onOptionClick(ctl::hoopForm, &ShearSheet::chooseHoopForm);
+    onOptionClick(ctl::hoopForm, [this](int index) {
+        if (index >= 0 && index <= 2) hoopForm_ = static_cast<HoopForm>(index);
+    });
     onOptionClick(ctl::loadType, &ShearSheet::chooseLoadType);
 
     onClick(ctl::calculate, &ShearSheet::calculate);
@@ -82,30 +45,27 @@ void ShearSheet::formLoad() {
     setText(ctl::stripHeight, "300");
     setText(ctl::stirrupDiameter, "8");
     diameterPending_ = false;
-    select(ui::memberName(ctl::concrete, 9));      // C30
-    select(ui::memberName(ctl::stirrupSteel, 0));  // 一级
-    select(ui::memberName(ctl::sheetGrade, 0));    // 高强度I级
-    select(ui::memberName(ctl::loadType, 2));      // 均布荷载
-    select(ui::memberName(ctl::hoopForm, 1));      // 胶锚或钢板锚U形箍
-    select(ui::memberName(ctl::thickness, 0));     // 0.111
-    setText(ctl::dateTime, common::dateTimeText(services().now()));
+    select(ctl::concrete, "C30");
+    select(ctl::stirrupSteel, "一级");
+    select(ctl::sheetGrade, "高强度I级");
+    select(ctl::loadType, "均布荷载");
+    select(ctl::hoopForm, "胶锚或钢板锚U形箍");
+    select(ctl::thickness, "0.111");
+    openedAt_ = services().now();
+    setText(ctl::dateTime, openedAt());
+}
+
+std::optional<std::int16_t> ShearSheet::whole(ui::TextBox box) const {
+    return common::toInt16(common::leadingNumber(text(box)));
 }
 
 void ShearSheet::layersChanged() {
     const double value = common::leadingNumber(text(ctl::layers));
     const auto layers = common::toInt16(value);
-    nf = layers.value_or(0);
-    if (layers) outOfRange_.erase(ctl::layers);
-    else outOfRange_.insert(ctl::layers);
     if (layers ? *layers > 4 : value > 0) {
         services().message("不能超过4层");
         setText(ctl::layers, "4");
     }
-}
-
-void ShearSheet::diameterChanged() {
-    diameterPending_ = true;
-    Asv = legArea(common::leadingNumber(text(ctl::stirrupDiameter)));
 }
 
 void ShearSheet::checkDiameter() {
@@ -119,63 +79,52 @@ void ShearSheet::checkDiameter() {
     }
 }
 
-void ShearSheet::chooseHoopForm(int index) {
-    for (const HoopForm& form : hoopForms) {
-        if (form.index != index) continue;
-        hoopForm = text(ui::memberName(ctl::hoopForm, index));
-        psiVb3 = form.psi3;
-        psiVb15 = form.psi15;
-        psiVbStep = form.step;
-    }
-}
-
 void ShearSheet::chooseLoadType(int index) {
     if (index != 0 && index != 1 && index != 2) return;
-    loadType = index == 1 ? 1 : index == 2 ? 2 : 3;
-    const bool concentrated = loadType == 1;
-    if (loadType != 2) {
+    load_ = index == 1 ? Load::Concentrated : index == 2 ? Load::Uniform : Load::Other;
+    const bool concentrated = load_ == Load::Concentrated;
+    if (load_ != Load::Uniform) {
         const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离"
                                                              : "请输入此梁上荷载距离支座或节点边缘的距离");
         // The whole answer must be a number; anything else counts as 0.
         const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
-        ao = number.value_or(0);
+        ao_ = number.value_or(0);
     }
     if (formShearSpan().rule == SpanRule::NoDistance)
         services().message(concentrated ? "数据失常请核实，程序默认剪跨比为1.5" : "数据不合理，程序默认剪跨比λ为1.5");
 }
 
-Load ShearSheet::selectedLoad() const {
-    return loadType == 1 ? Load::Concentrated : loadType == 3 ? Load::Other : Load::Uniform;
-}
-
 ShearSpan ShearSheet::formShearSpan() {
-    const ShearSpan span = shearSpan(selectedLoad(), ao, int{h} - int{a});
-    lambda = span.lambda;
-    loadTypeText = shear::loadTypeText(selectedLoad(), ao, span);
+    const int depth = int{whole(ctl::beamHeight).value_or(0)} - int{whole(ctl::barDistance).value_or(0)};
+    const ShearSpan span = shearSpan(load_, ao_, depth);
+    lambda_ = span.lambda;
+    loadTypeText_ = shear::loadTypeText(load_, ao_, span);
     return span;
 }
 
 Input ShearSheet::input() const {
-    return {.b = b,
-            .h = h,
-            .a = a,
-            .n = n,
-            .s = s,
-            .Asv = Asv,
-            .V = V,
-            .Sf = Sf,
-            .hf = hf,
-            .nf = nf,
-            .fc = concrete.fc,
-            .ft = concrete.ft,
-            .fyv = static_cast<double>(stirrupSteel.strength),
-            .ff = sheetGrade.ff,
-            .tf = thickness.tf,
-            .lambda = lambda,
-            .load = selectedLoad(),
-            .psiVb3 = psiVb3,
-            .psiVb15 = psiVb15,
-            .psiVbStep = psiVbStep};
+    auto wholeOr0 = [this](ui::TextBox box) { return whole(box).value_or(0); };
+    const PsiVb psi = psiVb(hoopForm_);
+    return {.b = wholeOr0(ctl::beamWidth),
+            .h = wholeOr0(ctl::beamHeight),
+            .a = wholeOr0(ctl::barDistance),
+            .n = wholeOr0(ctl::stirrupLegs),
+            .s = wholeOr0(ctl::stirrupSpacing),
+            .Asv = legArea(common::leadingNumber(text(ctl::stirrupDiameter))),
+            .V = common::leadingNumber(text(ctl::shearForce)),
+            .Sf = wholeOr0(ctl::stripSpacing),
+            .hf = common::leadingNumber(text(ctl::stripHeight)),
+            .nf = wholeOr0(ctl::layers),
+            .fc = concrete_.fc,
+            .ft = concrete_.ft,
+            .fyv = static_cast<double>(stirrupSteel_.strength),
+            .ff = sheetGrade_.ff,
+            .tf = thickness_.tf,
+            .lambda = lambda_,
+            .load = load_,
+            .psiVb3 = psi.at3,
+            .psiVb15 = psi.at15,
+            .psiVbStep = psi.rise};
 }
 
 bool ShearSheet::boxesHoldNumbers() {
@@ -196,22 +145,28 @@ bool ShearSheet::boxesHoldNumbers() {
 void ShearSheet::calculate() {
     checkDiameter();
     if (!boxesHoldNumbers()) return;
+    // Whole numbers beyond a 16-bit field are refused with their box.
+    auto below = [this](ui::TextBox box, int least) { return whole(box).value_or(least - 1) < least; };
+    auto above = [this](ui::TextBox box, int most) { return whole(box).value_or(0) > most; };
     if (!passes({
-            {b < 50 || outOfRange(ctl::beamWidth), "数据异常请重新输入梁宽", ctl::beamWidth},
-            {h < 80 || outOfRange(ctl::beamHeight), "数据异常请重新输入梁高", ctl::beamHeight},
-            {a < 10 || outOfRange(ctl::barDistance), "数据异常请重新输入保护层厚度", ctl::barDistance},
-            {V < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
-            {n < 1 || n > 10 || outOfRange(ctl::stirrupLegs), "数据异常请重新输入箍筋肢数", ctl::stirrupLegs},
-            {s < 50 || s > 400 || outOfRange(ctl::stirrupSpacing), "数据异常请重新输入箍筋间距", ctl::stirrupSpacing},
-            {nf < 1 || nf > 4 || outOfRange(ctl::layers), "数据异常请重新核查碳纤维布层数", ctl::layers},
+            {below(ctl::beamWidth, 50), "数据异常请重新输入梁宽", ctl::beamWidth},
+            {below(ctl::beamHeight, 80), "数据异常请重新输入梁高", ctl::beamHeight},
+            {below(ctl::barDistance, 10), "数据异常请重新输入保护层厚度", ctl::barDistance},
+            {common::leadingNumber(text(ctl::shearForce)) < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
+            {below(ctl::stirrupLegs, 1) || above(ctl::stirrupLegs, 10), "数据异常请重新输入箍筋肢数",
+             ctl::stirrupLegs},
+            {below(ctl::stirrupSpacing, 50) || above(ctl::stirrupSpacing, 400), "数据异常请重新输入箍筋间距",
+             ctl::stirrupSpacing},
+            {below(ctl::layers, 1) || above(ctl::layers, 4), "数据异常请重新核查碳纤维布层数", ctl::layers},
             // The strip spacing and height divide the demand of the strips.
-            {Sf <= 0 || outOfRange(ctl::stripSpacing), "数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing},
-            {hf <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf", ctl::stripHeight},
+            {below(ctl::stripSpacing, 1), "数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing},
+            {common::leadingNumber(text(ctl::stripHeight)) <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf",
+             ctl::stripHeight},
         }))
         return;
     // A concentrated or other load's ratio follows the beam's depth as it
     // stands now.
-    if (selectedLoad() != Load::Uniform) formShearSpan();
+    if (load_ != Load::Uniform) formShearSpan();
     const Input in = input();
     show(in, design(in));
 }
@@ -225,17 +180,10 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     setText(ctl::layersResult, results.layers);
     setText(ctl::adhesiveResult, results.adhesive);
 
-    const Choices choices{concrete.grade,  stirrupSteel.grade,   text(ctl::stirrupDiameter), hoopForm,
-                          loadTypeText,    sheetGrade.description, thickness.caption};
-    Sections sections = reportSections(in, out, choices, results);
-    basicInfoText = std::move(sections.basicInfo);
-    sectionLimitText = std::move(sections.sectionLimit);
-    verdictText = std::move(sections.verdict);
-    psiText = std::move(sections.psi);
-    widthText = std::move(sections.width);
-    spacingText = std::move(sections.spacing);
-    waistStripText = std::move(sections.waistStrip);
-    outputText = std::move(sections.output);
+    const std::string hoopForm = selectedCaption(ctl::hoopForm);
+    const Choices choices{concrete_.grade, stirrupSteel_.grade,    text(ctl::stirrupDiameter), hoopForm,
+                          loadTypeText_,   sheetGrade_.description, thickness_.caption};
+    report_.replace(reportSections(in, out, choices, results));
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     if (out.verdict == Verdict::NetSpacingTooWide) {
@@ -245,27 +193,19 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     }
 }
 
-std::array<std::string, 8> ShearSheet::sections() const {
-    return {basicInfoText, sectionLimitText, verdictText,    psiText,
-            widthText,     spacingText,      waistStripText, outputText};
-}
-
-std::string ShearSheet::assembledReport() const {
-    return report::assemble(report::shearStyle(), sections(), text(ctl::dateTime));
-}
+std::string ShearSheet::assembledReport() const { return report_.text(openedAt()); }
 
 void ShearSheet::writeReport() {
     checkDiameter();
-    if (!report::calculated(services(), sections())) return;
-    reportText = assembledReport();
-    report::writeReport(services(), report::shearStyle(), reportText);
+    report_.write(services(), openedAt());
 }
 
 void ShearSheet::printReport() {
     checkDiameter();
-    if (!report::calculated(services(), sections())) return;
-    report::printReport(services(), report::shearStyle(), assembledReport());
+    report_.print(services(), openedAt());
 }
+
+std::optional<ui::Button> ShearSheet::reportButton() const { return ctl::writeReport; }
 
 void ShearSheet::openStripLegend() { services().openWindow(common::Window::uHoopLegend); }
 void ShearSheet::openHoopFormLegend() { services().openWindow(common::Window::bondingFormLegend); }

@@ -1,15 +1,17 @@
 #pragma once
 // The shear sheet (Form4): a beam strengthened in shear by carbon-fibre
 // strips bonded to its sides as U-hoops or closed hoops. This holds the
-// sheet's fields and the handlers of its controls; the design is in
-// shear_design.h, the texts it shows in shear_report.h.
-#include <array>
+// handlers of its controls; the boxes hold the inputs, read once at each
+// calculation. The design is in shear_design.h, the texts it shows in
+// shear_report.h.
 #include <cstdint>
-#include <set>
+#include <optional>
 #include <string>
 
+#include "common/datetime.h"
 #include "common/form_core.h"
 #include "materials/materials.h"
+#include "report/report_writer.h"
 #include "shear/shear_design.h"
 
 namespace shear {
@@ -20,67 +22,34 @@ class ShearSheet final : public common::FormCore {
 public:
     explicit ShearSheet(common::Services& services);
 
-    // Inputs, kept in step with every keystroke and option.
-    std::int16_t b = 0;   // beam width, mm
-    std::int16_t h = 0;   // beam height, mm
-    std::int16_t a = 0;   // cover; ho = h - a
-    std::int16_t n = 0;   // stirrup legs
-    std::int16_t s = 0;   // stirrup spacing, mm
-    double Asv = 0;       // area of one stirrup leg, mm²
-    double V = 0;         // design shear force, kN
-    std::int16_t Sf = 0;  // strip spacing, mm
-    double hf = 0;        // bonded strip height on the beam side, mm
-    std::int16_t nf = 0;  // CFRP layers
-    materials::Concrete concrete;
-    materials::SteelBar stirrupSteel;
-    materials::SheetGrade sheetGrade;
-    materials::SheetThickness thickness;
-    std::string hoopForm;
-    double psiVb3 = 0, psiVb15 = 0, psiVbStep = 0;
-
-    // Load type and shear-span ratio.
-    std::int16_t loadType = 0;  // 1 concentrated, 2 uniform, 3 other
-    double ao = 0;              // load to support edge, mm
-    double lambda = 0;          // within 1.5 .. 3
-    std::string loadTypeText;
-    Load selectedLoad() const;  // the load type selected
-
-    // The design's input as the fields stand.
+    // The design's input: the boxes as they stand (whole-number boxes beyond
+    // a 16-bit field read 0), the options as selected, and λ as last formed.
     Input input() const;
+    // The load-type lines of the report, as last formed.
+    const std::string& loadTypeText() const { return loadTypeText_; }
 
-    // Report sections, in report order.
-    std::string basicInfoText;
-    std::string sectionLimitText;
-    std::string verdictText;
-    std::string psiText;
-    std::string widthText;
-    std::string spacingText;
-    std::string waistStripText;
-    std::string outputText;
-    std::array<std::string, 8> sections() const;
-
-    // The report the report button would write now, assembled from the
-    // sections and the date label.
+    // The report sections of the last calculation; what it did not reach is
+    // empty.
+    const report::Sections& sections() const { return report_.sections(); }
+    // The report the report button would write now.
     std::string assembledReport() const;
-    // The report as last assembled by the report button.
-    std::string reportText;
-
     // Prints the report the report button would write, after the same
     // check of a pending diameter (Ctrl+P, or the report button's context
     // menu).
-    void printReport();
+    void printReport() override;
+    std::optional<ui::Button> reportButton() const override;
 
 private:
     void formLoad() override;
-    void layersChanged();            // the layers box
-    void diameterChanged();          // the stirrup-diameter box
-    void chooseHoopForm(int index);  // the hoop-form options
+    void layersChanged();  // the layers box
+    // The stirrup diameter is checked once its edit is finished.
+    void checkDiameter();
     void chooseLoadType(int index);  // the load-type options
     // λ and the load-type lines from the distance answered and the beam as
     // it stands now.
     ShearSpan formShearSpan();
-    // The stirrup diameter is checked once its edit is finished.
-    void checkDiameter();
+    // A whole-number box: its leading number, none beyond a 16-bit field.
+    std::optional<std::int16_t> whole(ui::TextBox box) const;
     // The first of the sheet's boxes without a number is said, and stops the
     // calculation.
     bool boxesHoldNumbers();
@@ -89,11 +58,22 @@ private:
     void writeReport();  // the report button
     void openStripLegend();
     void openHoopFormLegend();
+    std::string openedAt() const { return common::dateTimeText(openedAt_); }
 
+    // The rows the material options chose.
+    materials::Concrete concrete_;
+    materials::SteelBar stirrupSteel_;
+    materials::SheetGrade sheetGrade_;
+    materials::SheetThickness thickness_;
+    HoopForm hoopForm_ = HoopForm::AnchoredU;
+    // The load type, the distance answered for it and the ratio formed.
+    Load load_ = Load::Uniform;
+    double ao_ = 0;      // load to support edge, mm
+    double lambda_ = 0;  // within 1.5 .. 3
+    std::string loadTypeText_;
     bool diameterPending_ = false;
-    // Integer boxes whose text is beyond the range of their field.
-    std::set<std::string> outOfRange_;
-    bool outOfRange(const char* box) const { return outOfRange_.count(box) != 0; }
+    common::DateTime openedAt_;
+    report::BeamReport report_{report::shearStyle()};
 };
 
 }  // namespace shear

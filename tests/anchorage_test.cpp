@@ -43,19 +43,21 @@ protected:
 };
 
 TEST_F(Anchorage, DefaultsAndVisibility) {
-    EXPECT_EQ(sheet.fy, 360);
-    EXPECT_EQ(sheet.concreteGrade, "C30");
-    EXPECT_EQ(sheet.gradeNo, 3);
-    EXPECT_EQ(sheet.zoneNo, 2);
-    EXPECT_EQ(sheet.siteClassNo, 2);
-    EXPECT_EQ(sheet.memberFactor, 1.15);
-    EXPECT_EQ(sheet.cantileverFactor, 1.0);
-    EXPECT_EQ(sheet.purposeNo, 1);
-    EXPECT_EQ(sheet.d, 20);
-    EXPECT_DOUBLE_EQ(sheet.As, 314.16);
-    EXPECT_EQ(sheet.cover, 25);
-    EXPECT_EQ(sheet.moistureFactor, 1.1);
-    EXPECT_EQ(sheet.temperatureFactor, 1);
+    // The design's input, from the boxes and the options.
+    const anchorage::Input in = sheet.input();
+    EXPECT_EQ(in.fy, 360);
+    EXPECT_FALSE(in.plainBars);
+    EXPECT_EQ(in.gradeNo, 3);  // C30
+    EXPECT_EQ(in.zoneNo, 2);
+    EXPECT_EQ(in.siteClassNo, 2);
+    EXPECT_EQ(in.memberFactor, 1.15);
+    EXPECT_EQ(in.cantileverFactor, 1.0);
+    EXPECT_TRUE(in.loadBearing);
+    EXPECT_EQ(in.d, 20);
+    EXPECT_DOUBLE_EQ(in.As, 314.16);
+    EXPECT_EQ(in.moistureFactor, 1.1);
+    EXPECT_EQ(in.temperatureFactor, 1);
+    EXPECT_EQ(sheet.text(ctl::cover), "25");
     for (const std::string& on : {member(ctl::steel, 2), member(ctl::concrete, 2), member(ctl::seismicZone, 1),
                                   member(ctl::siteClass, 0), member(ctl::member, 1), member(ctl::barForce, 0),
                                   member(ctl::purpose, 0)})
@@ -65,18 +67,18 @@ TEST_F(Anchorage, DefaultsAndVisibility) {
                                      member(ctl::siteClass, 2), member(ctl::siteClass, 3),
                                      std::string(ctl::showDiagram)})
         EXPECT_TRUE(sheet.visible(shown)) << shown;
-    for (const char* hidden : {ctl::compressionLengthCaption, ctl::compressionLength, ctl::diagram, ctl::hideDiagram})
+    for (const char* hidden : std::initializer_list<const char*>{ctl::compressionLengthCaption, ctl::compressionLength, ctl::diagram, ctl::hideDiagram})
         EXPECT_FALSE(sheet.visible(hidden)) << hidden;
     EXPECT_EQ(results(), (Results{"", "", "", "", ""}));
 
     type(ctl::barDiameter, "20mm");
-    EXPECT_DOUBLE_EQ(sheet.As, 314.16);
+    EXPECT_DOUBLE_EQ(sheet.input().As, 314.16);
     type(ctl::barDiameter, "");
-    EXPECT_EQ(sheet.d, 0);
-    EXPECT_EQ(sheet.As, 0);
+    EXPECT_EQ(sheet.input().d, 0);
+    EXPECT_EQ(sheet.input().As, 0);
 
     sheet.userClicked(member(ctl::barForce, 1));
-    for (const char* hidden : {ctl::tensionLengthCaption, ctl::tensionLength, ctl::pullOutCaption, ctl::pullOut})
+    for (const char* hidden : std::initializer_list<const char*>{ctl::tensionLengthCaption, ctl::tensionLength, ctl::pullOutCaption, ctl::pullOut})
         EXPECT_FALSE(sheet.visible(hidden)) << hidden;
     EXPECT_TRUE(sheet.visible(ctl::compressionLength));
     sheet.userClicked(member(ctl::barForce, 0));
@@ -97,7 +99,7 @@ TEST_F(Anchorage, SiteClassesUnderTheSixthZone) {
     EXPECT_FALSE(sheet.visible(member(ctl::siteClass, 2)));
     EXPECT_FALSE(sheet.visible(member(ctl::siteClass, 3)));
     EXPECT_TRUE(sheet.checked(member(ctl::siteClass, 3)));
-    EXPECT_EQ(sheet.siteClassNo, 4);
+    EXPECT_EQ(sheet.input().siteClassNo, 4);
     sheet.userClicked(member(ctl::seismicZone, 2));
     EXPECT_TRUE(sheet.visible(member(ctl::siteClass, 3)));
     EXPECT_TRUE(sheet.checked(member(ctl::siteClass, 3)));
@@ -105,29 +107,32 @@ TEST_F(Anchorage, SiteClassesUnderTheSixthZone) {
 
 TEST_F(Anchorage, OptionsOutOfOrder) {
     sheet.userClicked(member(ctl::concrete, 0));
-    EXPECT_EQ(sheet.concreteGrade, "C25");
-    EXPECT_EQ(sheet.fbd, 2.7);
+    EXPECT_EQ(sheet.input().gradeNo, 2);  // C25
+    EXPECT_EQ(sheet.input().fbd, 2.7);
     sheet.userClicked(member(ctl::concrete, 4));
-    EXPECT_EQ(sheet.concreteGrade, "C40");
-    EXPECT_EQ(sheet.fbd, 2.7);  // until a calculation replaces it
+    EXPECT_EQ(sheet.input().gradeNo, 5);  // C40: the bond strength comes from the spacing
     sheet.userClicked(member(ctl::concrete, 1));
-    EXPECT_EQ(sheet.concreteGrade, "C20");
-    EXPECT_EQ(sheet.gradeNo, 1);
+    EXPECT_EQ(sheet.input().gradeNo, 1);  // C20
+    EXPECT_EQ(sheet.input().fbd, 2.3);
     sheet.userClicked(member(ctl::siteClass, 1));
-    EXPECT_EQ(sheet.siteClassNo, 1);
+    EXPECT_EQ(sheet.input().siteClassNo, 1);
     sheet.userClicked(member(ctl::member, 0));
-    EXPECT_EQ(sheet.memberFactor, 1.5);
-    EXPECT_EQ(sheet.cantileverFactor, 1.5);
+    EXPECT_EQ(sheet.input().memberFactor, 1.5);
+    EXPECT_EQ(sheet.input().cantileverFactor, 1.5);
     sheet.userClicked(member(ctl::member, 2));
-    EXPECT_EQ(sheet.memberFactor, 1.0);
-    EXPECT_EQ(sheet.cantileverFactor, 1.0);
+    EXPECT_EQ(sheet.input().memberFactor, 1.0);
+    EXPECT_EQ(sheet.input().cantileverFactor, 1.0);
+    sheet.userClicked(member(ctl::steel, 0));
+    EXPECT_EQ(sheet.input().fy, 210);
+    EXPECT_TRUE(sheet.input().plainBars);
+    sheet.userClicked(member(ctl::purpose, 1));
+    EXPECT_FALSE(sheet.input().loadBearing);
 }
 
 TEST_F(Anchorage, DefaultCalculation) {
     // A load-bearing bar in compression takes ld, not the least length
     // (216mm, 0.6 × 360, before GB 50367-2013 was followed).
     EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
-    EXPECT_EQ(sheet.fbd, 4.0);  // kept for the next calculation
     EXPECT_TRUE(services.messages.empty());
     sheet.userClicked(member(ctl::barForce, 1));
     EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
@@ -244,7 +249,7 @@ TEST_F(Anchorage, AdhesiveByTheSpacing) {
         type(ctl::barSpacing, c.S1);
         type(ctl::edgeDistance, c.S2);
         calculate();
-        EXPECT_EQ(sheet.fbd, c.fbd) << c.S1;
+        EXPECT_EQ(anchorage::design(sheet.input()).fbd, c.fbd) << c.S1;
         EXPECT_EQ(sheet.text(ctl::adhesive), c.adhesive) << c.S1;
     }
 }
@@ -268,7 +273,7 @@ TEST_F(Anchorage, WorkedCases) {
     other.userTextEdited(ctl::barSpacing, "130");
     other.userTextEdited(ctl::edgeDistance, "65");
     other.userClicked(ctl::calculate);
-    EXPECT_EQ(other.fbd, 3.6);
+    EXPECT_EQ(anchorage::design(other.input()).fbd, 3.6);
     EXPECT_EQ(other.text(ctl::tensionLength), "375mm");
     EXPECT_EQ(other.text(ctl::compressionLength), "495mm");
     EXPECT_EQ(other.text(ctl::adhesive), "A级胶");  // d > 22
@@ -283,7 +288,7 @@ TEST_F(Anchorage, EqualCandidatesAndCompressionThickness) {
     type(ctl::barSpacing, "100");
     type(ctl::edgeDistance, "50");
     calculate();
-    EXPECT_EQ(sheet.fbd, 3.6);
+    EXPECT_EQ(anchorage::design(sheet.input()).fbd, 3.6);
     EXPECT_EQ(sheet.text(ctl::compressionLength), "160mm");
     // With compression chosen the thickness follows the compression length.
     sheet.userClicked(member(ctl::barForce, 1));

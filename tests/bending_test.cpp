@@ -21,7 +21,7 @@ const std::string crlf = "\r\n";
 const char* const resultFields[] = {ctl::gradeResult,    ctl::thicknessResult,  ctl::layersResult,
                                     ctl::adhesiveResult, ctl::bondLengthResult, ctl::widthResult};
 
-std::string layersOption(int member) { return ui::memberName(ctl::layers, member); }
+std::string layersOption(int member) { return ctl::layers.member(member); }
 
 class Bending : public ::testing::Test {
 protected:
@@ -51,11 +51,11 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
     EXPECT_EQ(results(), (std::vector<std::string>{"高强度I级,面积质量<=300且不得采取预浸法生产的材料", "0.111mm",
                                                    "1层", "宜选用A级胶", "646.3mm", "206.2mm"}));
 
-    EXPECT_EQ(sheet.basicDataText, "基本资料：" + crlf + "计算参数:梁截面250x500");
-    EXPECT_EQ(sheet.materialText, "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "混凝土保护层厚度:25mm  钢筋排数:单排");
-    EXPECT_EQ(sheet.momentText, "加固前弯矩值:150KN.M   加固后弯矩值:220KN.M" + crlf +
+    EXPECT_EQ(sheet.sections()[bending::section::basicData], "基本资料：" + crlf + "计算参数:梁截面250x500");
+    EXPECT_EQ(sheet.sections()[bending::section::material], "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "混凝土保护层厚度:25mm  钢筋排数:单排");
+    EXPECT_EQ(sheet.sections()[bending::section::moment], "加固前弯矩值:150KN.M   加固后弯矩值:220KN.M" + crlf +
                                     "受拉钢筋面积:1257mm\uE010受压钢筋面积:509mm\uE010" + crlf);
-    EXPECT_EQ(sheet.capacityText,
+    EXPECT_EQ(sheet.sections()[bending::section::capacity],
               "计算过程:" + crlf + "原梁截面极限弯矩Mu:先求原梁受压区高度x'" + crlf +
                   "x'= fy* (As - As') / (fc * b)=75.32mm" + crlf +
                   "当x'≤2a时，x'取2a，当x'>ζbho(ζb界限受压区高度)时，x'取ζbho" + crlf +
@@ -64,17 +64,17 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
                   "当2a<x'≤ζbho时，Mu=fc * b * x' * (h - x' / 2) + fy'* As' * (h - a) - fy'* As * a" + crlf +
                   "综合以上三个公式选择判断后计算：Mu=200.22KN.M" + crlf + crlf +
                   "若M>1.4Mu时则无法加固,M<Mu则无需加固。其余情况按加固处理如下:");
-    EXPECT_EQ(sheet.compressionZoneText,
+    EXPECT_EQ(sheet.sections()[bending::section::compressionZone],
               "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)" + crlf +
                   "故做如下判断:相对受压区高度x" + crlf + "当x≤2a时,x取2a" + crlf + "当2a<x'≤0.75ζbho时" + crlf +
                   "x=(fc * b * h - Sqr((fc * b * h) * (fc * b * h) + 2 * fc * b * (fy * As' * (h - a) - fy * As * a "
                   "- M ))) / (fc * b)" +
                   crlf + "其中M为加固后的弯矩值" + crlf + "代入数据计算x=88.55mm." + crlf);
-    EXPECT_EQ(sheet.lagStrainText,
+    EXPECT_EQ(sheet.sections()[bending::section::lagStrain],
               "考虑二次受力情况影响,纤维复合材的滞后应变εfo" + crlf +
                   "εfo=αf*Mok/(Es*As*ho),其中Mok为加固前的弯矩αf值可依据表9.2.8查得采取线性插值法取准确数据" +
                   crlf + "求得:εfo=1.29*150/(2000000*1257*475)=0.00162" + crlf);
-    EXPECT_EQ(sheet.sheetWidthText,
+    EXPECT_EQ(sheet.sections()[bending::section::sheetWidth],
               "经过计算：x>2a，碳纤维布宽度=(fc * b * X + fy * As' - fy * As) / (wf * ff) / km / (nf * tf) " + crlf +
                   "其中εf为拉应变设计值，ef为碳纤维布的弹性模量设计值" + crlf +
                   "nf为层数,tf为单层厚度  nf=1层  tf=0.111mm" + crlf +
@@ -83,7 +83,7 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
                   "经过判断计算，碳纤维布的宽度=206.22mm" + crlf + "粘贴长度计算：lc=ff*Af/ffy*bf+200=646.33mm" +
                   crlf + "Af为实际粘贴复合材的面积" + crlf + "ffy为纤维与混凝土之间的粘结强度设计值" + crlf +
                   "bf为纤维复合材的总宽度" + crlf);
-    EXPECT_EQ(sheet.resultText, "计算结果如下：" + crlf +
+    EXPECT_EQ(sheet.sections()[bending::section::result], "计算结果如下：" + crlf +
                                     "碳纤维布强度级别:高强度I级,面积质量<=300且不得采取预浸法生产的材料" + crlf +
                                     "碳纤维布层数:1层" + crlf + "碳纤维布厚度:0.111mm" + crlf +
                                     "碳纤维布宽度:206.2mm" + crlf + "粘贴延伸长度:646.3mm");
@@ -93,12 +93,12 @@ TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
     smallBeam("80");
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "139.3mm");
-    EXPECT_NE(sheet.capacityText.find("=50mm" + crlf), std::string::npos);
-    EXPECT_NE(sheet.capacityText.find("Mu=64.80KN.M"), std::string::npos);
-    EXPECT_NE(sheet.compressionZoneText.find("代入数据计算x=50.00mm."), std::string::npos);
-    EXPECT_EQ(sheet.sheetWidthText.substr(0, sheet.sheetWidthText.find(crlf)),
+    EXPECT_NE(sheet.sections()[bending::section::capacity].find("=50mm" + crlf), std::string::npos);
+    EXPECT_NE(sheet.sections()[bending::section::capacity].find("Mu=64.80KN.M"), std::string::npos);
+    EXPECT_NE(sheet.sections()[bending::section::compressionZone].find("代入数据计算x=50.00mm."), std::string::npos);
+    EXPECT_EQ(sheet.sections()[bending::section::sheetWidth].substr(0, sheet.sections()[bending::section::sheetWidth].find(crlf)),
               "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (wf * εf * ef * (h - a) * nf * tf) / km");
-    EXPECT_NE(sheet.sheetWidthText.find("碳纤维布的宽度=139.27mm"), std::string::npos);
+    EXPECT_NE(sheet.sections()[bending::section::sheetWidth].find("碳纤维布的宽度=139.27mm"), std::string::npos);
 }
 
 // A width wider than the beam is shown, then said in a message and in the
@@ -130,10 +130,10 @@ TEST_F(Bending, WidthsToTodaysCode) {
         EXPECT_EQ(s.text(ctl::widthResult), c.width);
         const std::string wider = "碳纤维布宽度大于梁宽，请增加层数或厚度";
         EXPECT_EQ(fresh.messages, c.wider ? std::vector<std::string>{wider} : std::vector<std::string>{});
-        const std::size_t widthLine = s.sheetWidthText.find("经过判断计算，碳纤维布的宽度=");
-        const std::size_t next = s.sheetWidthText.find(crlf, widthLine) + 2;
-        EXPECT_EQ(s.sheetWidthText.compare(next, wider.size(), wider) == 0, c.wider);
-        EXPECT_EQ(s.resultText.find(std::string("碳纤维布宽度:") + c.width) != std::string::npos, true);
+        const std::size_t widthLine = s.sections()[bending::section::sheetWidth].find("经过判断计算，碳纤维布的宽度=");
+        const std::size_t next = s.sections()[bending::section::sheetWidth].find(crlf, widthLine) + 2;
+        EXPECT_EQ(s.sections()[bending::section::sheetWidth].compare(next, wider.size(), wider) == 0, c.wider);
+        EXPECT_EQ(s.sections()[bending::section::result].find(std::string("碳纤维布宽度:") + c.width) != std::string::npos, true);
     }
 }
 
@@ -161,9 +161,9 @@ TEST_F(Bending, LayerOptionsReachTheResults) {
         s.userClicked(ctl::calculate);
         EXPECT_EQ(s.text(ctl::layersResult), c.layers);
         EXPECT_EQ(s.text(ctl::bondLengthResult), c.lc);
-        EXPECT_NE(s.sheetWidthText.find(std::string("粘贴长度计算：lc=ff*Af/ffy*bf+200") + c.lcLine + crlf),
+        EXPECT_NE(s.sections()[bending::section::sheetWidth].find(std::string("粘贴长度计算：lc=ff*Af/ffy*bf+200") + c.lcLine + crlf),
                   std::string::npos);
-        EXPECT_EQ(s.resultText.substr(s.resultText.rfind(crlf) + 2), std::string("粘贴延伸长度:") + c.lc);
+        EXPECT_EQ(s.sections()[bending::section::result].substr(s.sections()[bending::section::result].rfind(crlf) + 2), std::string("粘贴延伸长度:") + c.lc);
 
         // The beam of the worked example that stays at x = 2a.
         for (const auto& [box, text] : {std::pair{ctl::tensionBars, "400"},
@@ -183,17 +183,17 @@ TEST_F(Bending, OutcomesWrittenAsResultsNotMessages) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(results(), (std::vector<std::string>{tooLarge, tooLarge, tooLarge, "宜选用A级胶", tooLarge, tooLarge}));
-    EXPECT_EQ(sheet.sheetWidthText, "");
+    EXPECT_EQ(sheet.sections()[bending::section::sheetWidth], "");
 
     smallBeam("60");
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(results(), (std::vector<std::string>{notNeeded, "0mm", "0层", "宜选用A级胶", notNeeded, notNeeded}));
-    EXPECT_EQ(sheet.resultText, "计算结果如下：" + crlf + "碳纤维布强度级别:" + notNeeded + crlf + "碳纤维布层数:0层" +
+    EXPECT_EQ(sheet.sections()[bending::section::result], "计算结果如下：" + crlf + "碳纤维布强度级别:" + notNeeded + crlf + "碳纤维布层数:0层" +
                                     crlf + "碳纤维布厚度:0mm" + crlf + "碳纤维布宽度:" + notNeeded + crlf +
                                     "粘贴延伸长度:" + notNeeded);
     // The width section of an earlier calculation never lingers.
-    EXPECT_EQ(sheet.sheetWidthText, "");
+    EXPECT_EQ(sheet.sections()[bending::section::sheetWidth], "");
 }
 
 TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
@@ -215,9 +215,9 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
         EXPECT_EQ(sheet.text(ctl::adhesiveResult), "宜选用A级胶");
         EXPECT_EQ(sheet.text(ctl::bondLengthResult), "");
         EXPECT_EQ(sheet.text(ctl::widthResult), "");
-        EXPECT_NE(sheet.momentText, "");
-        for (const std::string* s : {&sheet.capacityText, &sheet.compressionZoneText, &sheet.lagStrainText,
-                                     &sheet.sheetWidthText, &sheet.resultText})
+        EXPECT_NE(sheet.sections()[bending::section::moment], "");
+        for (const std::string* s : {&sheet.sections()[bending::section::capacity], &sheet.sections()[bending::section::compressionZone], &sheet.sections()[bending::section::lagStrain],
+                                     &sheet.sections()[bending::section::sheetWidth], &sheet.sections()[bending::section::result]})
             EXPECT_EQ(*s, "") << c.moment;
         EXPECT_EQ(sheet.text(ctl::momentAfter), c.moment);
     }
@@ -257,7 +257,7 @@ TEST_F(Bending, InputChecksInOrder) {
         const bool moments = std::string(c.message) == "输错了！加固后弯矩比加固前小";
         EXPECT_EQ(s.focusRequest(), moments ? ctl::momentAfter : c.box) << c.box << " " << c.text;
         EXPECT_EQ(s.text(ctl::gradeResult), "") << "nothing is written after a failed check";
-        EXPECT_EQ(s.basicDataText, "");
+        EXPECT_EQ(s.sections()[bending::section::basicData], "");
     }
     // Zero compression bars and a zero moment before are accepted (the
     // width, 761.7mm, is wider than the beam).
@@ -276,10 +276,10 @@ TEST_F(Bending, BarRowsReachTheLagStrain) {
     type(ctl::momentBefore, "1");
     type(ctl::momentAfter, "2");
     calculate();
-    EXPECT_NE(sheet.lagStrainText.find("求得:εfo=1.30*1/(2000000*3000*475)="), std::string::npos);
-    sheet.userClicked(ui::memberName(ctl::barRows, 1));
+    EXPECT_NE(sheet.sections()[bending::section::lagStrain].find("求得:εfo=1.30*1/(2000000*3000*475)="), std::string::npos);
+    sheet.userClicked(ctl::barRows.member(1));
     calculate();
-    EXPECT_NE(sheet.lagStrainText.find("求得:εfo=1.40*1/(2000000*3000*475)="), std::string::npos);
+    EXPECT_NE(sheet.sections()[bending::section::lagStrain].find("求得:εfo=1.40*1/(2000000*3000*475)="), std::string::npos);
 }
 
 TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
@@ -317,7 +317,7 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
             EXPECT_EQ(fresh.messages.back(), "数据异常，请核实后输入") << what;
             EXPECT_EQ(s.text(ctl::widthResult), "") << what;
             EXPECT_EQ(s.text(ctl::bondLengthResult), "") << what;
-            EXPECT_EQ(s.resultText, "") << what;
+            EXPECT_EQ(s.sections()[bending::section::result], "") << what;
         }
         for (const std::string& section : s.sections()) {
             EXPECT_EQ(section.find("inf"), std::string::npos) << what;

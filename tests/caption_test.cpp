@@ -3,9 +3,11 @@
 // under, and the control draws all of its caption. Run once per screen scale
 // (QT_SCALE_FACTOR, read when the application starts) and platform
 // (QT_QPA_PLATFORM); the result fields hold the longest texts the sheets
-// write into them.
+// write into them. At each scale, too, the push-button options show which of
+// them is selected.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,7 +246,7 @@ protected:
 };
 
 TEST_F(Captions, EveryCaptionShowsWhole) {
-    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+    for (const char* name : std::initializer_list<const char*>{"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         // Hidden controls too: each shows at some point.
@@ -266,6 +268,56 @@ TEST_F(Captions, LongestResultsShowWhole) {
         for (const char* text : field.texts) {
             showResult(window, w, QString::fromUtf8(text));
             expectWhole(window, w, QString::fromUtf8(text));
+        }
+    }
+}
+
+// How a push-button option looks: the middle luminance of its face (inside
+// its border, the caption a small part of it), and the mean luminance of
+// the middle third of its top and bottom borders, in the pixels of the
+// screen.
+struct Look {
+    int face;
+    double top, bottom;
+};
+Look lookOf(QWidget* button) {
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const int border = static_cast<int>(std::ceil(2 * ratio));
+    std::vector<int> face;
+    for (int y = border + 1; y < image.height() - border - 1; ++y)
+        for (int x = border + 1; x < image.width() - border - 1; ++x) face.push_back(qGray(image.pixel(x, y)));
+    std::nth_element(face.begin(), face.begin() + face.size() / 2, face.end());
+    auto row = [&](int y) {
+        double sum = 0;
+        const int from = image.width() / 3, to = 2 * image.width() / 3;
+        for (int x = from; x < to; ++x) sum += qGray(image.pixel(x, y));
+        return sum / (to - from);
+    };
+    const int edge = static_cast<int>(ratio / 2);  // the middle of the border's outer pixel
+    return {face[face.size() / 2], row(edge), row(image.height() - 1 - edge)};
+}
+
+// The anchorage sheet's push-button options, 受拉钢筋/受压钢筋 and 受力植筋/构造植筋:
+// the selected one pressed in (its border dark above, light below) with a
+// face set clearly apart; the other raised. Either way round.
+TEST_F(Captions, PushButtonOptionsShowWhichIsSelected) {
+    app::FormWindow* window = open("Form9");
+    ASSERT_NE(window, nullptr);
+    for (const char* group : std::initializer_list<const char*>{"Option6", "Option7"}) {
+        for (const int selected : {1, 0}) {
+            const QString on = QStringLiteral("%1_%2").arg(group).arg(selected);
+            const QString off = QStringLiteral("%1_%2").arg(group).arg(1 - selected);
+            SCOPED_TRACE(on.toStdString() + " selected, at scale " + qgetenv("QT_SCALE_FACTOR").toStdString() + " (" +
+                         QGuiApplication::platformName().toStdString() + ")");
+            window->core().userClicked(on.toStdString());
+            window->refresh();
+            ASSERT_TRUE(qobject_cast<QAbstractButton*>(window->control(on))->isChecked());
+            const Look pressed = lookOf(window->control(on));
+            const Look raised = lookOf(window->control(off));
+            EXPECT_LT(pressed.top, pressed.bottom);
+            EXPECT_GT(raised.top, raised.bottom);
+            EXPECT_GE(std::abs(pressed.face - raised.face), 40) << pressed.face << " against " << raised.face;
         }
     }
 }

@@ -11,7 +11,7 @@ using testing_support::FakeServices;
 namespace ctl = column::ctl;
 
 std::string member(const char* array, int index) { return ui::memberName(array, index); }
-std::string caption(int index) { return ui::memberName(ctl::captions, index); }
+std::string caption(int index) { return ctl::captions.member(index); }
 
 class Column : public ::testing::Test {
 protected:
@@ -21,14 +21,14 @@ protected:
 };
 
 TEST_F(Column, SquareLayoutAtStart) {
-    EXPECT_EQ(sheet.columnShape, "方柱");
-    EXPECT_EQ(sheet.columnLength, 500);
-    EXPECT_EQ(sheet.columnWidth, 500);
-    EXPECT_EQ(sheet.columnDiameter, 0);
-    EXPECT_STREQ(sheet.concrete.grade, "C30");
-    EXPECT_EQ(sheet.concrete.fc, 14.3);
-    EXPECT_EQ(sheet.steel.strength, 0);
-    EXPECT_STREQ(sheet.steel.grade, "");
+    EXPECT_EQ(sheet.data().shape, "方柱");
+    EXPECT_EQ(sheet.data().length, 500);
+    EXPECT_EQ(sheet.data().width, 500);
+    EXPECT_EQ(sheet.data().diameter, 0);
+    EXPECT_STREQ(sheet.data().concrete.grade, "C30");
+    EXPECT_EQ(sheet.data().concrete.fc, 14.3);
+    EXPECT_EQ(sheet.data().steel.strength, 0);
+    EXPECT_STREQ(sheet.data().steel.grade, "");
     for (int grade : {0, 1, 2}) EXPECT_FALSE(sheet.checked(member(ctl::steel, grade)));
     EXPECT_EQ(sheet.text(ctl::cover), "35");
     EXPECT_EQ(sheet.text(ctl::axialForce), "");
@@ -41,18 +41,18 @@ TEST_F(Column, SquareLayoutAtStart) {
 
 TEST_F(Column, ShapeSwitchReadsTheBoxesOnlyWhenSelected) {
     sheet.userClicked(member(ctl::shape, 1));
-    EXPECT_EQ(sheet.columnShape, "圆柱");
-    EXPECT_EQ(sheet.columnDiameter, 600);
+    EXPECT_EQ(sheet.data().shape, "圆柱");
+    EXPECT_EQ(sheet.data().diameter, 600);
     EXPECT_TRUE(sheet.visible(ctl::diameter));
     EXPECT_FALSE(sheet.visible(ctl::length));
     EXPECT_FALSE(sheet.visible(caption(ctl::lengthCaption)));
     sheet.userTextEdited(ctl::diameter, "800");
-    EXPECT_EQ(sheet.columnDiameter, 600);
+    EXPECT_EQ(sheet.data().diameter, 600);
     sheet.userClicked(member(ctl::shape, 0));
     sheet.userTextEdited(ctl::length, "700");
-    EXPECT_EQ(sheet.columnLength, 500);
+    EXPECT_EQ(sheet.data().length, 500);
     sheet.userClicked(member(ctl::shape, 1));
-    EXPECT_EQ(sheet.columnDiameter, 800);
+    EXPECT_EQ(sheet.data().diameter, 800);
 
     struct Case {
         const char* text;
@@ -63,24 +63,24 @@ TEST_F(Column, ShapeSwitchReadsTheBoxesOnlyWhenSelected) {
                           Case{"40000", 450}, Case{"300mm", 450}}) {
         sheet.userTextEdited(ctl::length, c.text);
         sheet.userClicked(member(ctl::shape, 0));
-        EXPECT_EQ(sheet.columnLength, c.length) << c.text;
+        EXPECT_EQ(sheet.data().length, c.length) << c.text;
         sheet.userClicked(member(ctl::shape, 1));
     }
 }
 
 TEST_F(Column, ForceAreaAndGrades) {
     sheet.userTextEdited(ctl::axialForce, "1200kN");
-    EXPECT_EQ(sheet.N, 1200);
+    EXPECT_EQ(sheet.data().N, 1200);
     sheet.userTextEdited(ctl::barArea, "2513");
-    EXPECT_EQ(sheet.As, 2513);
+    EXPECT_EQ(sheet.data().As, 2513);
     sheet.userTextEdited(ctl::barArea, "");
-    EXPECT_EQ(sheet.As, 0);
+    EXPECT_EQ(sheet.data().As, 0);
     sheet.userClicked(member(ctl::concrete, 1));
-    EXPECT_STREQ(sheet.concrete.grade, "C20");
-    EXPECT_EQ(sheet.concrete.ft, 1.1);
+    EXPECT_STREQ(sheet.data().concrete.grade, "C20");
+    EXPECT_EQ(sheet.data().concrete.ft, 1.1);
     sheet.userClicked(member(ctl::steel, 1));
-    EXPECT_EQ(sheet.steel.strength, 300);
-    EXPECT_STREQ(sheet.steel.grade, "二级钢");
+    EXPECT_EQ(sheet.data().steel.strength, 300);
+    EXPECT_STREQ(sheet.data().steel.grade, "二级钢");
 }
 
 }  // namespace

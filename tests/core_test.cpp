@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/menu.h"
+#include "menu/menu.h"
 #include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "column/column_controls.h"
 #include "column/column_sheet.h"
 #include "fake_services.h"
 #include "materials/materials.h"
-#include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_sheet.h"
 
@@ -33,7 +33,7 @@ const std::initializer_list<const char*> menuControls = {"Label2_0", "Label2_1",
 
 TEST(Menu, PagesSwitchAndTheColumnButtonNeverShows) {
     FakeServices services;
-    app::Menu menu(services);
+    menu::Menu menu(services);
     menu.load();
     const std::vector<std::string> startPage = {"Label2_0", "Command4", "Command5", "Label3"};
     EXPECT_EQ(visibleOf(menu, menuControls), startPage);
@@ -62,7 +62,7 @@ TEST(Menu, BendingAndBannerOpenTheirWindowAndCloseTheMenu) {
     for (const Case& c :
          {Case{"Command1", true, "form3"}, Case{"Command2", true, "Form4"}, Case{"Label3", false, "form2"}}) {
         FakeServices services;
-        app::Menu menu(services);
+        menu::Menu menu(services);
         menu.load();
         if (c.carbonPage) menu.userClicked("Command4");
         menu.userClicked(c.button);
@@ -73,7 +73,7 @@ TEST(Menu, BendingAndBannerOpenTheirWindowAndCloseTheMenu) {
 
 TEST(Menu, AnchorageOpensBesideTheMenu) {
     FakeServices services;
-    app::Menu menu(services);
+    menu::Menu menu(services);
     menu.load();
     menu.userClicked("Command5");
     menu.userClicked("Command5");
@@ -84,7 +84,7 @@ TEST(Menu, AnchorageOpensBesideTheMenu) {
 
 TEST(About, ThreeLinesCreditTheStudio) {
     FakeServices services;
-    app::About about(services);
+    menu::About about(services);
     about.load();
     EXPECT_EQ(about.text("Label1"), "作者:桐岚特种结构工作室\r\n QQ:未公开 tel:未公开\r\n地址：未公开");
 }
@@ -105,59 +105,59 @@ TEST_F(BendingInputs, DefaultsAfterLoading) {
         {ctl::compressionBars, "509"}, {ctl::momentAfter, "220"}, {ctl::barDistance, "25"},
         {ctl::momentBefore, "150"}};
     for (const auto& [box, text] : boxes) EXPECT_EQ(sheet.text(box), text) << box;
-    EXPECT_EQ(sheet.b, 250);
-    EXPECT_EQ(sheet.h, 500);
-    EXPECT_EQ(sheet.As, 1257);
-    EXPECT_EQ(sheet.AsPrime, 509);
-    EXPECT_EQ(sheet.M, 220);
-    EXPECT_EQ(sheet.a, 25);
-    EXPECT_EQ(sheet.Mok, 150);
-
     const std::pair<const char*, int> selected[] = {{ctl::concrete, 9},   {ctl::steel, 5},  {ctl::sheetGrade, 2},
                                                     {ctl::thickness, 0}, {ctl::layers, 1}, {ctl::barRows, 0}};
     for (const auto& [array, member] : selected)
         EXPECT_TRUE(sheet.checked(ui::memberName(array, member))) << array << " " << member;
-    EXPECT_EQ(sheet.text(ui::memberName(ctl::concrete, 9)), "C30");
-    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 1)), "一层");
-    EXPECT_FALSE(sheet.checked(ui::memberName(ctl::layers, 0)));
-    EXPECT_EQ(sheet.concrete.fc, 14.3);
-    EXPECT_EQ(sheet.concrete.ft, 1.43);
-    EXPECT_STREQ(sheet.concrete.grade, "C30");
-    EXPECT_EQ(sheet.steel.strength, 360);
-    EXPECT_STREQ(sheet.steel.grade, "三级钢");
-    EXPECT_EQ(sheet.sheetGrade.ff, 2300);
-    EXPECT_EQ(sheet.sheetGrade.ef, 230000);
-    EXPECT_EQ(sheet.thickness.tf, 0.111);
-    EXPECT_EQ(sheet.layers.nf, 1);
-    EXPECT_EQ(sheet.barRows, 1);
-    EXPECT_EQ(sheet.barRowsText, "单排");
+    EXPECT_EQ(sheet.text(ctl::concrete.member(9)), "C30");
+    EXPECT_EQ(sheet.text(ctl::layers.member(1)), "一层");
+    EXPECT_FALSE(sheet.checked(ctl::layers.member(0)));
+    // The design's input, from the boxes and the options.
+    const bending::Input in = sheet.input();
+    EXPECT_EQ(in.b, 250);
+    EXPECT_EQ(in.h, 500);
+    EXPECT_EQ(in.As, 1257);
+    EXPECT_EQ(in.AsPrime, 509);
+    EXPECT_EQ(in.M, 220);
+    EXPECT_EQ(in.a, 25);
+    EXPECT_EQ(in.Mok, 150);
+    EXPECT_EQ(in.fc, 14.3);
+    EXPECT_EQ(in.ft, 1.43);
+    EXPECT_EQ(in.fy, 360);
+    EXPECT_EQ(in.ff, 2300);
+    EXPECT_EQ(in.ef, 230000);
+    EXPECT_EQ(in.tf, 0.111);
+    EXPECT_EQ(in.nf, 1);
+    EXPECT_FALSE(in.twoBarRows);
 
     EXPECT_EQ(sheet.text(ctl::dateTime), "2026-12-13 9:05:07");
-    for (const char* result : {ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
+    for (const char* result : std::initializer_list<const char*>{ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
                                ctl::bondLengthResult, ctl::widthResult})
         EXPECT_EQ(sheet.text(result), "") << result;
 }
 
-TEST_F(BendingInputs, BoxesFollowEveryKeystrokeByTheLeadingNumber) {
+TEST_F(BendingInputs, BoxesReadByTheLeadingNumber) {
     struct Case {
         const char* box;
         const char* text;
-        double bending::BendingSheet::*field;
+        double bending::Input::*field;
         double expected;
     };
     const Case cases[] = {
-        {ctl::beamWidth, "300mm", &bending::BendingSheet::b, 300},
-        {ctl::beamWidth, "", &bending::BendingSheet::b, 0},
-        {ctl::beamHeight, "6 00", &bending::BendingSheet::h, 600},
-        {ctl::tensionBars, "1e3", &bending::BendingSheet::As, 1000},
-        {ctl::compressionBars, "abc", &bending::BendingSheet::AsPrime, 0},
-        {ctl::momentAfter, "-5", &bending::BendingSheet::M, -5},
-        {ctl::barDistance, "2D1", &bending::BendingSheet::a, 20},
-        {ctl::momentBefore, "75.5kN", &bending::BendingSheet::Mok, 75.5},
+        {ctl::beamWidth, "300mm", &bending::Input::b, 300},
+        {ctl::beamWidth, "", &bending::Input::b, 0},
+        {ctl::beamHeight, "6 00", &bending::Input::h, 600},
+        {ctl::tensionBars, "1e3", &bending::Input::As, 1000},
+        {ctl::compressionBars, "abc", &bending::Input::AsPrime, 0},
+        {ctl::momentAfter, "-5", &bending::Input::M, -5},
+        {ctl::barDistance, "2D1", &bending::Input::a, 20},
+        {ctl::momentBefore, "75.5kN", &bending::Input::Mok, 75.5},
+        {ctl::momentBefore, "７５．５", &bending::Input::Mok, 75.5},
     };
     for (const Case& c : cases) {
         sheet.userTextEdited(c.box, c.text);
-        EXPECT_EQ(sheet.*c.field, c.expected) << c.box << " \"" << c.text << '"';
+        EXPECT_EQ(sheet.input().*c.field, c.expected) << c.box << " \"" << c.text << '"';
+        EXPECT_EQ(sheet.text(c.box), c.text);  // the box keeps the text as typed
     }
     // Typing neither checks nor calculates.
     EXPECT_TRUE(services.messages.empty());
@@ -167,63 +167,47 @@ TEST_F(BendingInputs, BoxesFollowEveryKeystrokeByTheLeadingNumber) {
 TEST_F(BendingInputs, OptionsCopyTheRowOfTheirCaption) {
     // The indexes are out of visual order; the caption decides.
     click(ctl::concrete, 7);
-    EXPECT_STREQ(sheet.concrete.grade, "C25");
-    EXPECT_EQ(sheet.concrete.fc, 11.9);
-    EXPECT_EQ(sheet.concrete.ft, 1.27);
-    EXPECT_FALSE(sheet.checked(ui::memberName(ctl::concrete, 9)));
+    EXPECT_EQ(sheet.input().fc, 11.9);
+    EXPECT_EQ(sheet.input().ft, 1.27);
+    EXPECT_FALSE(sheet.checked(ctl::concrete.member(9)));
     click(ctl::concrete, 8);
-    EXPECT_STREQ(sheet.concrete.grade, "C20");
-    EXPECT_EQ(sheet.concrete.fc, 9.6);
-    EXPECT_EQ(sheet.concrete.ft, 1.10);
+    EXPECT_EQ(sheet.input().fc, 9.6);
+    EXPECT_EQ(sheet.input().ft, 1.10);
     for (const auto& [index, grade] : std::vector<std::pair<int, const char*>>{{6, "C15"}, {10, "C35"}, {11, "C40"}}) {
         click(ctl::concrete, index);
-        EXPECT_STREQ(sheet.concrete.grade, grade);
-        EXPECT_EQ(sheet.concrete.fc, materials::concrete(grade)->fc);
+        EXPECT_EQ(sheet.input().fc, materials::concrete(grade)->fc) << grade;
     }
 
     click(ctl::steel, 3);
-    EXPECT_EQ(sheet.steel.strength, 210);
-    EXPECT_STREQ(sheet.steel.grade, "一级钢");
+    EXPECT_EQ(sheet.input().fy, 210);
     click(ctl::steel, 4);
-    EXPECT_EQ(sheet.steel.strength, 300);
-    EXPECT_STREQ(sheet.steel.grade, "二级钢");
+    EXPECT_EQ(sheet.input().fy, 300);
 
     click(ctl::sheetGrade, 3);
-    EXPECT_EQ(sheet.sheetGrade.ff, 2000);
-    EXPECT_EQ(sheet.sheetGrade.ef, 200000);
+    EXPECT_EQ(sheet.input().ff, 2000);
+    EXPECT_EQ(sheet.input().ef, 200000);
 
     click(ctl::thickness, 2);
-    EXPECT_EQ(sheet.thickness.tf, 0.25);
+    EXPECT_EQ(sheet.input().tf, 0.25);
     click(ctl::thickness, 3);
-    EXPECT_EQ(sheet.thickness.tf, 0.333);
+    EXPECT_EQ(sheet.input().tf, 0.333);
 
     click(ctl::layers, 3);
-    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 3)), "两层");
-    EXPECT_EQ(sheet.layers.nf, 2);
+    EXPECT_EQ(sheet.text(ctl::layers.member(3)), "两层");
+    EXPECT_EQ(sheet.input().nf, 2);
     click(ctl::layers, 2);
-    EXPECT_EQ(sheet.text(ui::memberName(ctl::layers, 2)), "三层");
-    EXPECT_EQ(sheet.layers.nf, 3);
+    EXPECT_EQ(sheet.text(ctl::layers.member(2)), "三层");
+    EXPECT_EQ(sheet.input().nf, 3);
     click(ctl::layers, 4);
-    EXPECT_EQ(sheet.layers.nf, 4);
+    EXPECT_EQ(sheet.input().nf, 4);
     click(ctl::layers, 0);  // the member under "一层" changes nothing
-    EXPECT_EQ(sheet.layers.nf, 4);
+    EXPECT_EQ(sheet.input().nf, 4);
 
     click(ctl::barRows, 1);
-    EXPECT_EQ(sheet.text(ui::memberName(ctl::barRows, 1)), "双排以上");
-    EXPECT_EQ(sheet.barRows, 2);
-    EXPECT_EQ(sheet.barRowsText, "双排及以上");
+    EXPECT_EQ(sheet.text(ctl::barRows.member(1)), "双排以上");
+    EXPECT_TRUE(sheet.input().twoBarRows);
     click(ctl::barRows, 0);
-    EXPECT_EQ(sheet.barRows, 1);
-    EXPECT_EQ(sheet.barRowsText, "单排");
-
-    // The design takes what the options chose.
-    const bending::Input in = sheet.input();
-    EXPECT_EQ(in.fc, 19.1);
-    EXPECT_EQ(in.fy, 300);
-    EXPECT_EQ(in.ff, 2000);
-    EXPECT_EQ(in.tf, 0.333);
-    EXPECT_EQ(in.nf, 4);
-    EXPECT_FALSE(in.twoBarRows);
+    EXPECT_FALSE(sheet.input().twoBarRows);
 }
 
 // Tab follows the screen: rows from the top, each from the left; a row
@@ -274,12 +258,12 @@ TEST(MaterialOptions, CaptionsDecideTheRow) {
 
     bending.userClicked(ui::memberName(bending::ctl::concrete, 7));
     shear.userClicked(ui::memberName(shear::ctl::concrete, 7));
-    EXPECT_STREQ(bending.concrete.grade, "C25");
-    EXPECT_STREQ(shear.concrete.grade, "C20");
+    EXPECT_EQ(bending.input().fc, 11.9);  // C25
+    EXPECT_EQ(shear.input().fc, 9.6);     // C20
     column.userClicked(ui::memberName(column::ctl::steel, 2));
     shear.userClicked(ui::memberName(shear::ctl::stirrupSteel, 2));
-    EXPECT_EQ(column.steel.strength, 360);
-    EXPECT_EQ(shear.stirrupSteel.strength, 360);
+    EXPECT_EQ(column.data().steel.strength, 360);
+    EXPECT_EQ(shear.input().fyv, 360);
 }
 
 }  // namespace

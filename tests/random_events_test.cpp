@@ -8,17 +8,17 @@
 // JIAGU_RANDOM_EVENTS sets the number of events per sheet (default 3000)
 // and JIAGU_RANDOM_SEED the first seed, for longer runs by hand.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/menu.h"
+#include "menu/menu.h"
 #include "fake_services.h"
 #include "sheet_checks.h"
 
@@ -74,11 +74,12 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         // A read-only report the overwrite question may meet.
-        { std::FILE* f = std::fopen((dir / "locked.doc").c_str(), "wb"); std::fclose(f); }
-        ::chmod((dir / "locked.doc").c_str(), 0444);
+        std::ofstream(dir / "locked.doc").close();
+        fs::permissions(dir / "locked.doc", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     void TearDown() override {
         std::error_code ec;
+        fs::permissions(dir / "locked.doc", fs::perms::owner_all, ec);
         fs::remove_all(dir, ec);
     }
 
@@ -149,7 +150,7 @@ TEST_F(RandomEvents, ColumnSheetAndMenu) {
 
     // The menu has no boxes of its own; its buttons are clicked at random.
     FakeServices services;
-    app::Menu menu(services);
+    menu::Menu menu(services);
     menu.load();
     Generator gen(seed() + 5);
     const std::vector<std::string>& buttons = testing_support::menuButtons();

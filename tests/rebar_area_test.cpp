@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fake_services.h"
-#include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_sheet.h"
 #include "rebar_area/rebar_area_controls.h"
 #include "rebar_area/rebar_area_design.h"
 
@@ -37,7 +37,7 @@ TEST(RebarArea, Totals) {
     };
     for (const Case& c : cases) {
         FakeServices services;
-        rebar_area::RebarArea form(services);
+        rebar_area::RebarAreaSheet form(services);
         form.load();
         std::string what;
         for (const auto& [box, text] : c.inputs) {
@@ -53,14 +53,14 @@ TEST(RebarArea, Totals) {
 
 TEST(RebarArea, TotalOnlyChangesOnThePress) {
     FakeServices services;
-    rebar_area::RebarArea form(services);
+    rebar_area::RebarAreaSheet form(services);
     form.load();
     EXPECT_EQ(form.text(ctl::firstDiameter), "18");
     EXPECT_EQ(form.text(ctl::thirdDiameter), "22");
     form.userClicked(ctl::calculate);
-    EXPECT_EQ(form.totalAs, 508.92);
+    EXPECT_EQ(form.text(ctl::total), "508.92");
     form.userTextEdited(ctl::firstCount, "4");
-    EXPECT_EQ(form.n1, 4);
+    EXPECT_EQ(form.input()->first.n, 4);
     EXPECT_EQ(form.text(ctl::total), "508.92");
     form.userClicked(ctl::calculate);
     EXPECT_EQ(form.text(ctl::total), "1017.85");

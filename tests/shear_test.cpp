@@ -13,6 +13,7 @@
 #include "fake_services.h"
 #include "report/gbk.h"
 #include "shear/shear_controls.h"
+#include "shear/shear_report.h"
 #include "shear/shear_sheet.h"
 
 namespace {
@@ -38,25 +39,23 @@ protected:
 };
 
 TEST_F(Shear, DefaultsAfterLoading) {
-    EXPECT_EQ(sheet.b, 250);
-    EXPECT_EQ(sheet.h, 500);
-    EXPECT_EQ(sheet.a, 25);
-    EXPECT_EQ(sheet.n, 2);
-    EXPECT_EQ(sheet.s, 200);
-    EXPECT_EQ(sheet.Sf, 200);
-    EXPECT_EQ(sheet.nf, 1);
-    EXPECT_EQ(sheet.V, 200);
-    EXPECT_EQ(sheet.hf, 300);
-    EXPECT_DOUBLE_EQ(sheet.Asv, 50.2654816);
-    EXPECT_STREQ(sheet.concrete.grade, "C30");
-    EXPECT_EQ(sheet.stirrupSteel.strength, 210);
-    EXPECT_STREQ(sheet.stirrupSteel.grade, "一级钢");
-    EXPECT_EQ(sheet.sheetGrade.ff, 2300);
-    EXPECT_EQ(sheet.thickness.tf, 0.111);
-    EXPECT_EQ(sheet.hoopForm, "胶锚或钢板锚U形箍");
-    EXPECT_EQ(sheet.psiVb3, 0.92);
-    EXPECT_EQ(sheet.lambda, 3);
-    EXPECT_EQ(sheet.loadTypeText, "均布荷载" + crlf + "程序默认剪跨比：λ=3");
+    EXPECT_EQ(sheet.input().b, 250);
+    EXPECT_EQ(sheet.input().h, 500);
+    EXPECT_EQ(sheet.input().a, 25);
+    EXPECT_EQ(sheet.input().n, 2);
+    EXPECT_EQ(sheet.input().s, 200);
+    EXPECT_EQ(sheet.input().Sf, 200);
+    EXPECT_EQ(sheet.input().nf, 1);
+    EXPECT_EQ(sheet.input().V, 200);
+    EXPECT_EQ(sheet.input().hf, 300);
+    EXPECT_DOUBLE_EQ(sheet.input().Asv, 50.2654816);
+    EXPECT_EQ(sheet.input().fc, 14.3);
+    EXPECT_EQ(sheet.input().fyv, 210);
+    EXPECT_EQ(sheet.input().ff, 2300);
+    EXPECT_EQ(sheet.input().tf, 0.111);
+    EXPECT_EQ(sheet.input().psiVb3, 0.92);
+    EXPECT_EQ(sheet.input().lambda, 3);
+    EXPECT_EQ(sheet.loadTypeText(), "均布荷载" + crlf + "程序默认剪跨比：λ=3");
     for (const std::string& on : {member(ctl::concrete, 9), member(ctl::stirrupSteel, 0), member(ctl::sheetGrade, 0),
                                   member(ctl::loadType, 2), member(ctl::hoopForm, 1), member(ctl::thickness, 0)})
         EXPECT_TRUE(sheet.checked(on)) << on;
@@ -71,35 +70,33 @@ TEST_F(Shear, BoxesAndOptions) {
     const std::pair<const char*, int> halves[] = {{"250.5", 250}, {"251.5", 252}, {"2.5", 2}, {"abc", 0}, {"300mm", 300}};
     for (const auto& [text, value] : halves) {
         type(ctl::beamWidth, text);
-        EXPECT_EQ(sheet.b, value) << text;
+        EXPECT_EQ(sheet.input().b, value) << text;
     }
     type(ctl::stirrupDiameter, "12");
-    EXPECT_DOUBLE_EQ(sheet.Asv, 113.0973336);
+    EXPECT_DOUBLE_EQ(sheet.input().Asv, 113.0973336);
     sheet.userClicked(member(ctl::concrete, 7));
-    EXPECT_STREQ(sheet.concrete.grade, "C20");
-    EXPECT_EQ(sheet.concrete.fc, 9.6);
+    EXPECT_EQ(sheet.input().fc, 9.6);
     sheet.userClicked(member(ctl::concrete, 8));
-    EXPECT_STREQ(sheet.concrete.grade, "C25");
+    EXPECT_EQ(sheet.input().fc, 11.9);  // C25
     sheet.userClicked(member(ctl::stirrupSteel, 2));
-    EXPECT_EQ(sheet.stirrupSteel.strength, 360);
-    EXPECT_STREQ(sheet.stirrupSteel.grade, "三级钢");
+    EXPECT_EQ(sheet.input().fyv, 360);
     sheet.userClicked(member(ctl::sheetGrade, 1));
-    EXPECT_EQ(sheet.sheetGrade.ff, 2000);
+    EXPECT_EQ(sheet.input().ff, 2000);
     EXPECT_EQ(sheet.text(ctl::gradeResult), "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
     sheet.userClicked(member(ctl::thickness, 2));
-    EXPECT_EQ(sheet.thickness.tf, 0.25);
+    EXPECT_EQ(sheet.input().tf, 0.25);
     EXPECT_EQ(sheet.text(ctl::thicknessResult), "0.250mm");
     sheet.userClicked(member(ctl::hoopForm, 0));
-    EXPECT_EQ(sheet.hoopForm, "环形箍及加锚封闭箍");
-    EXPECT_EQ(sheet.psiVb15, 0.68);
+    EXPECT_EQ(sheet.input().psiVb3, 1.0);  // 环形箍及加锚封闭箍
+    EXPECT_EQ(sheet.input().psiVb15, 0.68);
 }
 
 TEST_F(Shear, LayerCountCorrectedWhileTyping) {
     type(ctl::layers, "5");
     EXPECT_EQ(services.messages, std::vector<std::string>{"不能超过4层"});
     EXPECT_EQ(sheet.text(ctl::layers), "4");
-    EXPECT_EQ(sheet.nf, 4);
-    for (const char* accepted : {"0", "-1", "4.5"}) {
+    EXPECT_EQ(sheet.input().nf, 4);
+    for (const char* accepted : std::initializer_list<const char*>{"0", "-1", "4.5"}) {
         services.messages.clear();
         type(ctl::layers, accepted);
         EXPECT_TRUE(services.messages.empty()) << accepted;
@@ -123,7 +120,7 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     sheet.userEditFinished(ctl::stirrupDiameter);
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
     EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "6");
-    EXPECT_DOUBLE_EQ(sheet.Asv, 28.2743334);
+    EXPECT_DOUBLE_EQ(sheet.input().Asv, 28.2743334);
 
     // A press of "计  算" that ends the edit: the message first, then the
     // calculation with the corrected diameter.
@@ -131,7 +128,7 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     type(ctl::stirrupDiameter, "");
     calculate();
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
-    EXPECT_NE(sheet.basicInfoText.find("一级钢6@200mm(2)"), std::string::npos);
+    EXPECT_NE(sheet.sections()[shear::section::basicInfo].find("一级钢6@200mm(2)"), std::string::npos);
     sheet.userEditFinished(ctl::stirrupDiameter);  // the focus leaves the box afterwards
     EXPECT_EQ(services.messages.size(), 1u);
 
@@ -182,12 +179,12 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
         s.userClicked(c.option);
         const std::string what = c.option + " " + c.answer.value_or("(cancel)");
         EXPECT_EQ(fresh.prompts.size(), 1u) << what;
-        EXPECT_EQ(s.lambda, c.lambda) << what;
-        EXPECT_EQ(s.loadTypeText, c.text) << what;
+        EXPECT_EQ(s.input().lambda, c.lambda) << what;
+        EXPECT_EQ(s.loadTypeText(), c.text) << what;
         EXPECT_EQ(fresh.messages, c.messages) << what;
         // Back to uniform load: λ = 3 without a question.
         s.userClicked(member(ctl::loadType, 2));
-        EXPECT_EQ(s.lambda, 3);
+        EXPECT_EQ(s.input().lambda, 3);
         EXPECT_EQ(fresh.prompts.size(), 1u);
     }
     EXPECT_EQ(services.prompts, std::vector<std::string>{});
@@ -204,14 +201,14 @@ TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
     type(ctl::barDistance, "500");
     load(member(ctl::loadType, 1), "1000");
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据失常请核实，程序默认剪跨比为1.5"});
-    EXPECT_EQ(sheet.lambda, 1.5);
-    EXPECT_EQ(sheet.loadTypeText, "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5");
+    EXPECT_EQ(sheet.input().lambda, 1.5);
+    EXPECT_EQ(sheet.loadTypeText(), "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5");
     // A cover larger than the height gives a negative ratio.
     services.messages.clear();
     type(ctl::barDistance, "600");
     load(member(ctl::loadType, 0), "1000");
-    EXPECT_EQ(sheet.lambda, 1.5);
-    EXPECT_NE(sheet.loadTypeText.find("ao/ho=-10"), std::string::npos);
+    EXPECT_EQ(sheet.input().lambda, 1.5);
+    EXPECT_NE(sheet.loadTypeText().find("ao/ho=-10"), std::string::npos);
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -222,24 +219,24 @@ TEST_F(Shear, CapacityAndShearSpanFollowTheBeam) {
     const std::string coefficient = "αcv:截面混凝土受剪承载力系数，集中荷载或其它荷载取1.75/(λ+1)=";
     load(member(ctl::loadType, 1), "2000");
     calculate();
-    EXPECT_NE(sheet.verdictText.find("Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s" + crlf + coefficient + ".4375" +
+    EXPECT_NE(sheet.sections()[shear::section::verdict].find("Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s" + crlf + coefficient + ".4375" +
                                      crlf + "Asv:单肢箍筋面积"),
               std::string::npos);
-    EXPECT_NE(sheet.verdictText.find("Vcs=124KN"), std::string::npos);
+    EXPECT_NE(sheet.sections()[shear::section::verdict].find("Vcs=124KN"), std::string::npos);
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
 
     load(member(ctl::loadType, 0), "1000");
     calculate();
-    EXPECT_NE(sheet.verdictText.find(coefficient + ".563559322033898" + crlf), std::string::npos);
-    EXPECT_NE(sheet.verdictText.find("Vcs=146KN"), std::string::npos);
+    EXPECT_NE(sheet.sections()[shear::section::verdict].find(coefficient + ".563559322033898" + crlf), std::string::npos);
+    EXPECT_NE(sheet.sections()[shear::section::verdict].find("Vcs=146KN"), std::string::npos);
 
     load(member(ctl::loadType, 1), "1000");
     type(ctl::beamHeight, "800");
     services.messages.clear();
     calculate();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(sheet.lambda, 1.5);
-    EXPECT_TRUE(sheet.basicInfoText.ends_with("计算剪跨比为：ao/ho=1.29032258064516" + crlf + "λ=≤1.5,取λ=1.5"));
+    EXPECT_EQ(sheet.input().lambda, 1.5);
+    EXPECT_TRUE(sheet.sections()[shear::section::basicInfo].ends_with("计算剪跨比为：ao/ho=1.29032258064516" + crlf + "λ=≤1.5,取λ=1.5"));
     EXPECT_EQ(services.prompts.size(), 3u);  // nothing asked again
 
     // Uniform load: 0.7, and a force the 2002 factor left "not needed".
@@ -259,24 +256,24 @@ TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
     EXPECT_EQ(sheet.text(ctl::adhesiveResult), "宜选用A级胶");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
 
-    EXPECT_EQ(sheet.basicInfoText,
+    EXPECT_EQ(sheet.sections()[shear::section::basicInfo],
               "基本信息：" + crlf + "梁宽：b=250mm  梁高：h=500mm  保护层厚度:a=25mm  混凝土标号:C30" + crlf +
                   "剪力设计值：V=200KN  原配箍筋：一级钢8@200mm(2)" + crlf + "纤维复合材粘贴形式：胶锚或钢板锚U形箍" +
                   crlf + crlf + "计算过程：" + crlf + "荷载类型:均布荷载" + crlf + "程序默认剪跨比：λ=3");
-    EXPECT_EQ(sheet.sectionLimitText, "梁高宽比计算：" + crlf + "hw/b=(h-a)/b=1.9" + crlf +
+    EXPECT_EQ(sheet.sections()[shear::section::sectionLimit], "梁高宽比计算：" + crlf + "hw/b=(h-a)/b=1.9" + crlf +
                                           "因hw/b≤4,故梁极限剪力值：Vmax=0.25*fc*b*ho=424.53KN");
     const std::string formulas = "Vcs = αcv * ft * b * ho + fyv * n * Asv * ho / s" + crlf +
                                  "αcv:截面混凝土受剪承载力系数，均布荷载取0.7" + crlf + "Asv:单肢箍筋面积" + crlf +
                                  "s:箍筋间距" + crlf + "ft:混凝土轴心抗拉强度设计值" + crlf +
                                  "fyv:箍筋抗拉强度设计值" + crlf + "判断梁是否需要加固：" + crlf;
-    EXPECT_EQ(sheet.verdictText, formulas + "原梁设计承受剪力极限值:Vcs=169KN< 剪力设计值：V=200KN<  梁抗剪极限值:Vmax=425KN" +
+    EXPECT_EQ(sheet.sections()[shear::section::verdict], formulas + "原梁设计承受剪力极限值:Vcs=169KN< 剪力设计值：V=200KN<  梁抗剪极限值:Vmax=425KN" +
                                      crlf + "判断结果：梁抗剪能力不足，需要加固");
-    EXPECT_EQ(sheet.psiText, "由于剪跨比λ=3，查表得，抗剪强度折减系数：ψvb=.92");
-    EXPECT_EQ(sheet.widthText,
+    EXPECT_EQ(sheet.sections()[shear::section::psi], "由于剪跨比λ=3，查表得，抗剪强度折减系数：ψvb=.92");
+    EXPECT_EQ(sheet.sections()[shear::section::width],
               "根据混凝土结构加固设计规范公式：V≤Vbo+Vbf和Vbf=ψvb*ff*Af*hf/Sf" + crlf + "联立方程得bf=157mm");
-    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=157mm≤条带间距Sf=200mm,即计算条带宽bf=157mm");
-    EXPECT_EQ(sheet.waistStripText, "梁高小于600mm，则根据构造要求，可不设置纵向腰压带");
-    EXPECT_EQ(sheet.outputText, crlf + "计算信息输出：" + crlf +
+    EXPECT_EQ(sheet.sections()[shear::section::spacing], "计算条带宽bf=157mm≤条带间距Sf=200mm,即计算条带宽bf=157mm");
+    EXPECT_EQ(sheet.sections()[shear::section::waistStrip], "梁高小于600mm，则根据构造要求，可不设置纵向腰压带");
+    EXPECT_EQ(sheet.sections()[shear::section::output], crlf + "计算信息输出：" + crlf +
                                     "碳纤维布强度级别：高强度I级,面积质量<=300且不得采取预浸法生产的材料" + crlf +
                                     "碳纤维布厚度：0.111mm" + crlf + "结构用胶信息：宜选用A级胶" + crlf +
                                     "碳纤维布层数：1层" + crlf + "纵向腰压带：可不设置纵向腰压带" + crlf +
@@ -288,22 +285,22 @@ TEST_F(Shear, VerdictsAndDetailing) {
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "剪力过大，无法加固");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "剪力过大，无法加固");
-    EXPECT_EQ(sheet.verdictText, "判断梁是否需要加固：" + crlf + "  剪力设计值:V=500KN>  剪力极限值:Vmax=425KN" + crlf +
+    EXPECT_EQ(sheet.sections()[shear::section::verdict], "判断梁是否需要加固：" + crlf + "  剪力设计值:V=500KN>  剪力极限值:Vmax=425KN" + crlf +
                                      "判断结果：剪力过大，无法加固");
-    EXPECT_NE(sheet.outputText.find("纵向腰压带：剪力过大，无法加固" + crlf + "碳纤维布宽度：剪力过大，无法加固"),
+    EXPECT_NE(sheet.sections()[shear::section::output].find("纵向腰压带：剪力过大，无法加固" + crlf + "碳纤维布宽度：剪力过大，无法加固"),
               std::string::npos);
-    EXPECT_EQ(sheet.psiText, "");  // nothing of an earlier calculation lingers
+    EXPECT_EQ(sheet.sections()[shear::section::psi], "");  // nothing of an earlier calculation lingers
 
     type(ctl::shearForce, "150");
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "原梁满足，无需加固");
-    EXPECT_TRUE(sheet.verdictText.ends_with("剪力设计值:V=150KN< 原梁设计承受剪力极限值:Vcs=169KN" + crlf +
+    EXPECT_TRUE(sheet.sections()[shear::section::verdict].ends_with("剪力设计值:V=150KN< 原梁设计承受剪力极限值:Vcs=169KN" + crlf +
                                             "判断结果：原梁满足，无需加固"));
 
     type(ctl::shearForce, "400");
     calculate();
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
-    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=1171mm>条带间距Sf=200mm,条带过宽，请改变厚度或层数");
+    EXPECT_EQ(sheet.sections()[shear::section::spacing], "计算条带宽bf=1171mm>条带间距Sf=200mm,条带过宽，请改变厚度或层数");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
     EXPECT_TRUE(services.messages.empty());
 
@@ -315,12 +312,12 @@ TEST_F(Shear, VerdictsAndDetailing) {
                                                           "不应大于0.25倍的梁高或0.7倍的箍筋间距",
                                                           "可缩小纤维复合材间距"}));
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带净间距不满足要求");
-    EXPECT_EQ(sheet.spacingText, "计算条带宽bf=30mm≤条带间距Sf=200mm,即计算条带宽bf=30mm" + crlf +
+    EXPECT_EQ(sheet.sections()[shear::section::spacing], "计算条带宽bf=30mm≤条带间距Sf=200mm,即计算条带宽bf=30mm" + crlf +
                                      "纤维复合材构造净间距Sfn=170mm不满足规范要求：不应大于0.25倍的梁高(125mm)"
                                      "及0.7倍的箍筋间距(140mm)，可缩小纤维复合材间距");
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "");
-    EXPECT_EQ(sheet.waistStripText, "");
-    EXPECT_EQ(sheet.outputText, "");
+    EXPECT_EQ(sheet.sections()[shear::section::waistStrip], "");
+    EXPECT_EQ(sheet.sections()[shear::section::output], "");
 }
 
 TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
@@ -342,7 +339,7 @@ TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
         s.userTextEdited(ctl::beamHeight, c.h);
         s.userTextEdited(ctl::barDistance, c.a);
         s.userClicked(ctl::calculate);
-        EXPECT_TRUE(s.sectionLimitText.ends_with(c.line)) << c.b << " " << s.sectionLimitText;
+        EXPECT_TRUE(s.sections()[shear::section::sectionLimit].ends_with(c.line)) << c.b << " " << s.sections()[shear::section::sectionLimit];
     }
     // The cover larger than the height: a negative limit, every force too large.
     type(ctl::barDistance, "600");
@@ -357,14 +354,14 @@ TEST_F(Shear, WaistStripFromSixHundred) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "需按照规范增设纵向腰压带");
-    EXPECT_EQ(sheet.waistStripText, "梁高不小于600mm，则根据构造要求，需要增设一道纵向腰压带");
+    EXPECT_EQ(sheet.sections()[shear::section::waistStrip], "梁高不小于600mm，则根据构造要求，需要增设一道纵向腰压带");
 }
 
 TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
     sheet.userClicked(member(ctl::hoopForm, 2));
     load(member(ctl::loadType, 1), "950");  // λ = 2
     calculate();
-    EXPECT_EQ(sheet.psiText, "由于剪跨比λ=2，查表得，抗剪强度折减系数：ψvb=.67");
+    EXPECT_EQ(sheet.sections()[shear::section::psi], "由于剪跨比λ=2，查表得，抗剪强度折减系数：ψvb=.67");
     // The same whichever was chosen first.
     FakeServices fresh;
     shear::ShearSheet other(fresh);
@@ -373,7 +370,7 @@ TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
     other.userClicked(member(ctl::loadType, 1));
     other.userClicked(member(ctl::hoopForm, 2));
     other.userClicked(ctl::calculate);
-    EXPECT_EQ(other.psiText, sheet.psiText);
+    EXPECT_EQ(other.sections()[shear::section::psi], sheet.sections()[shear::section::psi]);
 }
 
 TEST_F(Shear, InputChecks) {
@@ -433,7 +430,7 @@ TEST_F(Shear, InputChecks) {
 // digits. A width beyond the arithmetic, or of more than 15 digits (below
 // about 3E-11 mm here), is refused as any figure beyond the arithmetic is.
 TEST_F(Shear, AStripHeightThatLeavesTheArithmeticIsRefused) {
-    for (const char* hf : {"1e-305", "1e-300", "1e-11"}) {
+    for (const char* hf : std::initializer_list<const char*>{"1e-305", "1e-300", "1e-11"}) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
@@ -450,7 +447,7 @@ TEST_F(Shear, AStripHeightThatLeavesTheArithmeticIsRefused) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带过宽，请改变厚度或层数");
-    EXPECT_EQ(sheet.widthText.substr(sheet.widthText.rfind("bf=")), "bf=471243064790418mm");
+    EXPECT_EQ(sheet.sections()[shear::section::width].substr(sheet.sections()[shear::section::width].rfind("bf=")), "bf=471243064790418mm");
 }
 
 TEST_F(Shear, LegendButtons) {

@@ -17,7 +17,7 @@
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
 #include "common/form_core.h"
-#include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_sheet.h"
 
 namespace testing_support {
@@ -112,7 +112,7 @@ inline SheetUnderTest anchorageSheet() {
 
 inline SheetUnderTest rebarAreaSheet() {
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); };
+    sheet.make = [](common::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); };
     sheet.outputs = {"Text5"};
     sheet.results = {{"Text5", {{""}, {numberPattern()}}}};
     sheet.sections = [](common::FormCore&) { return std::vector<std::string>{}; };
@@ -123,8 +123,8 @@ inline SheetUnderTest columnSheet() {
     SheetUnderTest sheet;
     sheet.make = [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); };
     sheet.sections = [](common::FormCore& c) {
-        auto& column = static_cast<column::ColumnSheet&>(c);
-        return std::vector<std::string>{std::to_string(column.N), std::to_string(column.As)};
+        const column::Data data = static_cast<column::ColumnSheet&>(c).data();
+        return std::vector<std::string>{std::to_string(data.N), std::to_string(data.As)};
     };
     return sheet;
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QInputMethodEvent>
@@ -38,10 +39,12 @@
 #include <utility>
 
 #include "app/look.h"
-#include "app/menu.h"
+#include "menu/menu.h"
 #include "app/forms.h"
 #include "app/qt_services.h"
+#include "bending/bending_sheet.h"
 #include "report/gbk.h"
+#include "shear/shear_report.h"
 #include "shear/shear_sheet.h"
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -74,6 +77,11 @@ QStringList visibleControls(app::FormWindow* window, const QStringList& names) {
     return shown;
 }
 
+// The menu's pages by what they show.
+const QStringList menuControls = {"Label2_0", "Label2_1", "Command1", "Command2", "Command3",
+                                  "Command4", "Command5", "Command6", "Label3"};
+const QStringList menuStartPage = {"Label2_0", "Command4", "Command5", "Label3"};
+
 class Windows : public ::testing::Test {
 protected:
     app::QtServices services;
@@ -100,7 +108,7 @@ TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
     app::QtServices empty;
     EXPECT_THROW(empty.openWindow(common::Window::bending), std::logic_error);
     // A window registered with another window's core.
-    empty.registerForm(common::Window::about, [](common::Services& s) { return std::make_unique<app::Menu>(s); });
+    empty.registerForm(common::Window::about, [](common::Services& s) { return std::make_unique<menu::Menu>(s); });
     EXPECT_THROW(empty.openWindow(common::Window::about), std::logic_error);
 }
 
@@ -110,19 +118,17 @@ TEST_F(Windows, MenuPagesByMouse) {
     EXPECT_EQ(menu->objectName(), "form1");
     EXPECT_EQ(menu->windowTitle(), "桐岚工作室");
     EXPECT_EQ(menu->size(), QSize(607, 619));
-    const QStringList all = {"Label2_0", "Label2_1", "Command1", "Command2", "Command3",
-                             "Command4", "Command5", "Command6", "Label3"};
-    const QStringList startPage = {"Label2_0", "Command4", "Command5", "Label3"};
-    EXPECT_EQ(visibleControls(menu, all), startPage);
+    EXPECT_EQ(visibleControls(menu, menuControls), menuStartPage);
     clickWhereDrawn(menu, "Command4");
-    EXPECT_EQ(visibleControls(menu, all), (QStringList{"Label2_1", "Command1", "Command2", "Command6", "Label3"}));
+    EXPECT_EQ(visibleControls(menu, menuControls),
+              (QStringList{"Label2_1", "Command1", "Command2", "Command6", "Label3"}));
     clickWhereDrawn(menu, "Command6");
-    EXPECT_EQ(visibleControls(menu, all), startPage);
+    EXPECT_EQ(visibleControls(menu, menuControls), menuStartPage);
     EXPECT_EQ(qobject_cast<QPushButton*>(menu->control("Command5"))->text(), "植   筋");
 }
 
 TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
-    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+    for (const char* name : std::initializer_list<const char*>{"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         for (const ui::Control& c : window->core().form().controls) {
@@ -140,7 +146,7 @@ TEST_F(Windows, EveryVisibleControlTakesAClickWhereItIsDrawn) {
 // whose size changed without its drawing would show a cut or a gap.
 TEST_F(Windows, BackgroundsDrawnAtBuildFitTheirWindows) {
     int backgrounds = 0;
-    for (const char* name : {"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+    for (const char* name : std::initializer_list<const char*>{"form1", "form2", "form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         const std::string& background = window->core().form().background;
@@ -183,7 +189,7 @@ QImage doubled(const QPixmap& oneX) {
 
 TEST_F(Artwork, DrawnFromTheSvgForEachRatioNotScaled) {
     // A background drawn at build time, a legend and a button's picture.
-    for (const char* name : {"form1_background", "form5_legend", "calc_button"}) {
+    for (const char* name : std::initializer_list<const char*>{"form1_background", "form5_legend", "calc_button"}) {
         const QPixmap oneX = app::artwork(name, 1);
         ASSERT_FALSE(oneX.isNull()) << name;
         for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
@@ -319,9 +325,38 @@ TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
     EXPECT_TRUE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
 }
 
-TEST_F(Windows, BannerOpensAboutAndClosingItEndsTheProgram) {
-    app::FormWindow* menu = open("form1");
+// Closes `window` in the event loop, as the user does, and once the loop has
+// had its turn the menu, if it came back. What that menu showed (nothing: it
+// did not come back), and whether the loop ended then, as the program does
+// when its last window closes, and only then.
+struct BackToTheMenu {
+    QStringList menuShowed;
+    bool endedWithTheMenu = false;
+};
+BackToTheMenu closeAndThenTheMenu(app::QtServices& services, QWidget* window) {
+    BackToTheMenu result;
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QObject timers;  // ends the timers with this call
+    bool menuClosed = false, timedOut = false;
+    QTimer::singleShot(0, &timers, [window] { window->close(); });
+    QTimer::singleShot(50, &timers, [&] {
+        if (app::FormWindow* menu = services.window("form1")) {
+            result.menuShowed = visibleControls(menu, menuControls);
+            menuClosed = true;
+            menu->close();
+        }
+    });
+    QTimer::singleShot(5000, &timers, [&] {
+        timedOut = true;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    result.endedWithTheMenu = menuClosed && !timedOut && lastClosed.count() == 1;
+    return result;
+}
+
+TEST_F(Windows, BannerOpensAboutAndClosingItBringsBackTheMenu) {
+    app::FormWindow* menu = open("form1");
     clickWhereDrawn(menu, "Label3");
     settle();
     EXPECT_EQ(services.window("form1"), nullptr);
@@ -330,16 +365,38 @@ TEST_F(Windows, BannerOpensAboutAndClosingItEndsTheProgram) {
     EXPECT_EQ(about->windowTitle(), "主信息");
     EXPECT_EQ(qobject_cast<QLabel*>(about->control("Label1"))->text(),
               "作者:桐岚特种结构工作室\n QQ:未公开 tel:未公开\n地址：未公开");
-    // The event loop ends when the user closes the last window.
-    bool timedOut = false;
-    QTimer::singleShot(0, about, [about] { about->close(); });
-    QTimer::singleShot(5000, qApp, [&timedOut] {
-        timedOut = true;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    EXPECT_FALSE(timedOut);
-    EXPECT_EQ(lastClosed.count(), 1);
+    const BackToTheMenu closed = closeAndThenTheMenu(services, about);
+    EXPECT_EQ(closed.menuShowed, menuStartPage);
+    EXPECT_TRUE(closed.endedWithTheMenu);
+}
+
+// The last sheet to close brings the menu back at its first page, whichever
+// page it was left from; the program ends when the menu, its last window,
+// closes. The menu closed beside an open sheet stays closed.
+TEST_F(Windows, ClosingTheLastSheetBringsBackTheMenuAndClosingTheMenuEndsTheProgram) {
+    app::FormWindow* menu = open("form1");
+    clickWhereDrawn(menu, "Command4");
+    clickWhereDrawn(menu, "Command1");
+    settle();
+    EXPECT_EQ(services.window("form1"), nullptr);
+    app::FormWindow* bending = services.window("form3");
+    ASSERT_NE(bending, nullptr);
+    BackToTheMenu closed = closeAndThenTheMenu(services, bending);
+    EXPECT_EQ(closed.menuShowed, menuStartPage);
+    EXPECT_TRUE(closed.endedWithTheMenu);
+
+    // The anchorage sheet opens beside the menu.
+    menu = open("form1");
+    clickWhereDrawn(menu, "Command5");
+    settle();
+    app::FormWindow* anchorage = services.window("Form9");
+    ASSERT_NE(anchorage, nullptr);
+    menu->close();
+    settle();
+    EXPECT_EQ(services.window("form1"), nullptr);
+    closed = closeAndThenTheMenu(services, anchorage);
+    EXPECT_EQ(closed.menuShowed, menuStartPage);
+    EXPECT_TRUE(closed.endedWithTheMenu);
 }
 
 // Answers every message box that opens with OK and records its title and
@@ -618,7 +675,7 @@ TEST_F(Windows, DiameterMessageDoesNotSwallowTheClickThatEndsTheEdit) {
     EXPECT_EQ(diameter->text(), "6");
     // The press went on: the calculation ran with the corrected diameter.
     EXPECT_FALSE(qobject_cast<QLabel*>(sheet->control("Label17"))->text().isEmpty());
-    EXPECT_NE(static_cast<shear::ShearSheet&>(sheet->core()).basicInfoText.find("一级钢6@200"), std::string::npos);
+    EXPECT_NE(static_cast<shear::ShearSheet&>(sheet->core()).sections()[shear::section::basicInfo].find("一级钢6@200"), std::string::npos);
 }
 
 TEST_F(Windows, LegendsOpenOnceAndOutliveTheShearSheet) {
@@ -634,7 +691,11 @@ TEST_F(Windows, LegendsOpenOnceAndOutliveTheShearSheet) {
     EXPECT_EQ(services.window("Form5"), uHoop);
     app::FormWindow* bonding = services.window("Form6");
     ASSERT_NE(bonding, nullptr);
-    EXPECT_EQ(bonding->windowTitle(), "Form6");
+    // Both titled and marked as the program's own.
+    EXPECT_EQ(bonding->windowTitle(), "图例");
+    const QImage icon = pixels(app::iconFor("app_icon").pixmap(32, 32).toImage());
+    for (app::FormWindow* legend : {uHoop, bonding})
+        EXPECT_EQ(pixels(legend->windowIcon().pixmap(32, 32).toImage()), icon) << legend->objectName().toStdString();
     EXPECT_EQ(bonding->control("Picture1")->geometry(), QRect(-16, 0, 769, 289));
     sheet->close();
     settle();
@@ -709,7 +770,7 @@ TEST_F(Windows, ColumnSheetShapeSwitch) {
 }
 
 TEST_F(Windows, TabOrderAndAccessibleNames) {
-    for (const char* name : {"form1", "form3", "Form4", "Form7", "Form8", "Form9"}) {
+    for (const char* name : std::initializer_list<const char*>{"form1", "form3", "Form4", "Form7", "Form8", "Form9"}) {
         app::FormWindow* window = open(name);
         ASSERT_NE(window, nullptr) << name;
         const ui::Form& form = window->core().form();
@@ -803,13 +864,16 @@ TEST_F(Keyboard, TabStopsOnlyOnWhatShows) {
 TEST_F(Keyboard, TabEntersOptionGroupsAtTheSelectedMemberAndArrowsMoveTheSelection) {
     ASSERT_NE(openActive("form3"), nullptr);
     auto& core = window->core();
-    focusOn("Text4");
+    // Rows from the top, each from the left: the first row's boxes and
+    // groups, the rebar-area button at its right end, then the next rows.
+    focusOn("Text2");
     QStringList stops;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         key(Qt::Key_Tab);
         stops << focusName();
     }
-    EXPECT_EQ(stops, (QStringList{"Option1_9", "Option2_5", "Option3_2", "Option4_0", "Text7", "Option5_1"}));
+    EXPECT_EQ(stops, (QStringList{"Option1_9", "Option2_5", "Text3", "Text4", "Command3", "Text7", "Text5", "Text6",
+                                  "Option3_2", "Option5_1"}));
     // The layer group, from "一层" down and back; the member under "一层"
     // is never reached.
     key(Qt::Key_Down);
@@ -960,11 +1024,11 @@ TEST_F(Windows, SaveDialogListsFoldersAndReportsOnly) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir("旧计算书"));
-    for (const char* name : {"梁一.doc", "说明.txt"}) {
+    for (const char* name : std::initializer_list<const char*>{"梁一.doc", "说明.txt"}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    for (const char* fileType : {".doc", "*.doc"}) {
+    for (const char* fileType : std::initializer_list<const char*>{".doc", "*.doc"}) {
         SCOPED_TRACE(fileType);
         QStringList listed;
         QString type;
@@ -990,7 +1054,7 @@ TEST_F(Windows, SaveDialogSpeaksChinese) {
     QStringList texts;
     inSaveDialog(services, folder.path(), ".doc", [&](QFileDialog* dialog) {
         texts << dialog->windowTitle();
-        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        for (const char* label : std::initializer_list<const char*>{"lookInLabel", "fileNameLabel", "fileTypeLabel"})
             texts << dialog->findChild<QLabel*>(label)->text();
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
         for (QAbstractButton* b : buttons->buttons()) texts << b->text();
@@ -998,22 +1062,23 @@ TEST_F(Windows, SaveDialogSpeaksChinese) {
     EXPECT_EQ(texts, (QStringList{"另存为", "查找范围：", "文件名称(&N)：", "文件类型：", "保存(&S)", "取消"}));
 }
 
-// What pdftotext reads in a PDF file (-bbox: the words with their boxes).
-// Qt's PDF writer names each glyph by the lowest character that maps to it,
-// so an ideograph whose glyph a radical shares (面, 土, 长, ...) reads back as
-// that radical: folded back to the ideograph here.
+// What pdftotext reads in a PDF file, as a user copying the text out would
+// get it: line by line as laid out on the pages, or (boxes) the words with
+// their boxes.
 QString pdfText(const QString& pdf, bool boxes = false) {
     QProcess process;
     QStringList arguments{"-enc", "UTF-8"};
-    if (boxes) arguments << "-bbox";
+    arguments << (boxes ? "-bbox" : "-layout");
     process.start("pdftotext", arguments << pdf << "-");
     process.waitForFinished(30000);
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (QChar& c : text) {
-        if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FD5) c = c.decomposition().at(0);  // Kangxi radicals
-        if (c.unicode() == 0x2ED3) c = QChar(0x957F);                                       // ⻓: 长
-    }
-    return text;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString withoutWhitespace(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// A report as printed: the area mark as a superscript two.
+QString printed(const std::string& report) {
+    return QString::fromStdString(report).replace(QChar(0xE010), QChar(0x00B2));
 }
 
 bool havePdfToText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
@@ -1054,8 +1119,10 @@ private:
 };
 
 // The report prints through the print dialog from Ctrl+P and from the report
-// button's context menu: the lines of the report file, with the area mark
-// as a superscript two.
+// button's context menu: the text of the report file, with the area mark as
+// a superscript two, and it copies out of the PDF file as it was written, 面
+// 高 土 长 and all (not as the Kangxi radicals ⾯ ⾼ ⼟ ⻓ whose glyphs the CJK
+// faces share); line and page breaks aside.
 TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir folder;
@@ -1071,11 +1138,10 @@ TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
         QTest::keyClick(bending, Qt::Key_P, Qt::ControlModifier);
         EXPECT_EQ(answer.dialogs, QStringList{"打印计算书"});
     }
-    const QString bendingText = pdfText(folder.filePath("bending.pdf"));
-    for (const char* line : {"受拉钢筋面积:1257mm²受压钢筋面积:509mm²", "计算结果如下：",
-                             "粘贴延伸长度:646.3mm", "当前时间:2026", "桐岚特种结构工作室荣誉出品"})
-        EXPECT_TRUE(bendingText.contains(QString::fromUtf8(line))) << line << "\n" << bendingText.toStdString();
-    EXPECT_FALSE(bendingText.contains(QChar(0xE010)));
+    const QString bendingReport = printed(static_cast<bending::BendingSheet&>(bending->core()).assembledReport());
+    EXPECT_TRUE(bendingReport.contains(QStringLiteral("受拉钢筋面积:1257mm²")));
+    EXPECT_TRUE(bendingReport.contains(QStringLiteral("长")));
+    EXPECT_EQ(withoutWhitespace(pdfText(folder.filePath("bending.pdf"))), withoutWhitespace(bendingReport));
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.doc"}).isEmpty());  // nothing written
 
     app::FormWindow* shear = open("Form4");
@@ -1090,9 +1156,79 @@ TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
         QApplication::sendEvent(button, &rightClick);
         EXPECT_EQ(answer.dialogs, QStringList{"打印计算书"});
     }
-    const QString shearText = pdfText(folder.filePath("shear.pdf"));
-    for (const char* line : {"结构抗剪加固计算书", "判断结果：梁抗剪能力不足，需要加固", "碳纤维布宽度：157mm"})
-        EXPECT_TRUE(shearText.contains(QString::fromUtf8(line))) << line << "\n" << shearText.toStdString();
+    const QString shearReport = printed(static_cast<shear::ShearSheet&>(shear->core()).assembledReport());
+    EXPECT_TRUE(shearReport.contains(QStringLiteral("判断结果：梁抗剪能力不足，需要加固")));
+    EXPECT_EQ(withoutWhitespace(pdfText(folder.filePath("shear.pdf"))), withoutWhitespace(shearReport));
+}
+
+// Where the save dialog for a report opens, and which PDF file the print
+// dialog proposes for it: each dialog is looked at while it shows, then
+// cancelled.
+QString saveDialogFolder(app::QtServices& services) {
+    QString folder;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    answer.start();
+    services.saveDialog("结构抗弯加固计算书", ".doc");
+    return folder;
+}
+QString proposedPdf(app::QtServices& services) {
+    QString file;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        file = name ? name->text() : QStringLiteral("(no file name field)");
+        dialog->reject();
+    });
+    answer.start();
+    services.printReport("结构抗弯加固计算书", "计算书");
+    return file;
+}
+
+QString canonical(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
+
+// Within a run the save dialog opens in the folder of the last report saved
+// or printed to a file, and the print dialog proposes a PDF file of the
+// report's name there. A new run starts in the working folder again,
+// whatever Qt's own dialog kept.
+TEST_F(Windows, DialogsOpenInTheFolderOfTheLastReport) {
+    QTemporaryDir saved, printedTo;
+    ASSERT_TRUE(saved.isValid() && printedTo.isValid());
+    auto expectIn = [](app::QtServices& run, const QString& folder) {
+        EXPECT_EQ(canonical(saveDialogFolder(run)), canonical(folder));
+        const QFileInfo pdf(proposedPdf(run));
+        EXPECT_EQ(canonical(pdf.absolutePath()), canonical(folder)) << pdf.filePath().toStdString();
+        EXPECT_EQ(pdf.fileName(), "结构抗弯加固计算书.pdf");
+    };
+    expectIn(services, QDir::currentPath());
+
+    app::FormWindow* sheet = open("form3");
+    ASSERT_NE(sheet, nullptr);
+    clickWhereDrawn(sheet, "Command1");
+    reportThroughSaveDialog(sheet, "Command2", saved.filePath("梁一"));
+    expectIn(services, saved.path());
+
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    {
+        PrintToPdf answer(printedTo.filePath("梁一.pdf"));
+        QTest::keyClick(sheet, Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(QFileInfo::exists(printedTo.filePath("梁一.pdf")));
+    expectIn(services, printedTo.path());
+
+    app::QtServices nextRun;
+    app::registerForms(nextRun);
+    expectIn(nextRun, QDir::currentPath());
 }
 
 // A long text: every line printed, long lines wrapped within the margins,

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/menu.h"
+#include "menu/menu.h"
 #include "fake_services.h"
 #include "fuzz_support.h"
 #include "sheet_checks.h"
@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Bytes bytes(data, size);
     testing_support::FakeServices services;
-    auto menu = std::make_unique<app::Menu>(services);
+    auto menu = std::make_unique<menu::Menu>(services);
     menu->load();
     const std::vector<std::string>& buttons = testing_support::menuButtons();
     std::string events;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t b = bytes.byte();
         if (b % 8 == 7) {
             events += "reopen; ";
-            menu = std::make_unique<app::Menu>(services);
+            menu = std::make_unique<menu::Menu>(services);
             menu->load();
         } else {
             const std::string& button = buttons[b % 8 % buttons.size()];

@@ -307,7 +307,13 @@ inline std::string sheetNotWiderWithMoreSheet(Input lesser, Input more) {
 inline std::string reportMatches(const Input& in) {
     const Outcome out = ::bending::design(in);
     const ::bending::ResultTexts r = ::bending::resultTexts(in, out);
-    const ::bending::Sections s = ::bending::reportSections(in, out, {"C30", "三级钢", "单排"}, r);
+    const report::Sections sections = ::bending::reportSections(in, out, {"C30", "三级钢", "单排"}, r);
+    namespace at_ = ::bending::section;
+    const struct {
+        const std::string &basicData, &material, &moment, &capacity, &compressionZone, &lagStrain, &sheetWidth, &result;
+    } s{sections[at_::basicData], sections[at_::material],        sections[at_::moment],
+        sections[at_::capacity],  sections[at_::compressionZone], sections[at_::lagStrain],
+        sections[at_::sheetWidth], sections[at_::result]};
     const std::string at = " at " + describe(in);
     for (const std::string* t : {&s.basicData, &s.material, &s.moment, &s.capacity, &s.compressionZone, &s.lagStrain,
                                  &s.sheetWidth, &s.result, &r.width, &r.bondLength})

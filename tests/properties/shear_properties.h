@@ -231,7 +231,13 @@ inline std::string reportMatches(const Input& in) {
     const Outcome out = ::shear::design(in);
     const ::shear::ResultTexts r = ::shear::resultTexts(in, out);
     const ::shear::Choices choices{"C30", "一级钢", "8", "胶锚或钢板锚U形箍", "均布荷载", "高强度I级", "0.111"};
-    const ::shear::Sections s = ::shear::reportSections(in, out, choices, r);
+    const report::Sections sections = ::shear::reportSections(in, out, choices, r);
+    namespace at_ = ::shear::section;
+    const struct {
+        const std::string &basicInfo, &sectionLimit, &verdict, &psi, &width, &spacing, &waistStrip, &output;
+    } s{sections[at_::basicInfo], sections[at_::sectionLimit], sections[at_::verdict],
+        sections[at_::psi],       sections[at_::width],        sections[at_::spacing],
+        sections[at_::waistStrip], sections[at_::output]};
     const std::string at = " at " + describe(in);
     for (const std::string* t : {&s.basicInfo, &s.sectionLimit, &s.verdict, &s.psi, &s.width, &s.spacing, &s.waistStrip,
                                  &s.output, &r.width, &r.waistStrip})

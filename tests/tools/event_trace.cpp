@@ -22,7 +22,7 @@
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
 #include "../fake_services.h"
-#include "rebar_area/rebar_area.h"
+#include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_sheet.h"
 
 namespace {
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         {"form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); }},
         {"Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); }},
         {"Form9", [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); }},
-        {"Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarArea>(s); }},
+        {"Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); }},
         {"Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); }},
     };
     for (const Sheet& sheet : sheets) {

@@ -2,7 +2,7 @@
 // The main menu (form1) and the About window (form2).
 #include "common/form_core.h"
 
-namespace app {
+namespace menu {
 
 const ui::Form& menuForm();
 const ui::Form& aboutForm();
@@ -25,4 +25,4 @@ private:
     void formLoad() override;
 };
 
-}  // namespace app
+}  // namespace menu
