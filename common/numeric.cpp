@@ -143,74 +143,57 @@ std::string halfWidth(std::string_view text) {
     return out;
 }
 
-bool holdsNumber(std::string_view typed) {
-    const std::string text = halfWidth(typed);
+namespace {
+
+// Reads the sign, the digits and the point of a leading number, blanks
+// skipped wherever they stand; where the reading stopped (at a character
+// that is not a blank).
+std::size_t readMantissa(std::string_view text, DecimalText& d) {
     std::size_t i = 0;
-    const std::size_t n = text.size();
     const auto next = [&]() -> char {
-        while (i < n && isBlank(text[i])) ++i;
-        return i < n ? text[i] : '\0';
+        while (i < text.size() && isBlank(text[i])) ++i;
+        return i < text.size() ? text[i] : '\0';
     };
-    char c = next();
-    if (c == '+' || c == '-') {
-        ++i;
-        c = next();
-    }
-    bool digits = false;
-    while (isDigit(c)) {
-        digits = true;
-        ++i;
-        c = next();
-    }
-    if (c == '.') {
-        ++i;
-        c = next();
-        while (isDigit(c)) {
-            digits = true;
-            ++i;
-            c = next();
-        }
-    }
-    if (!digits) return false;
-    // "4,200" and "4，200": a thousands separator, not a number that ends.
-    const std::string_view rest = std::string_view(text).substr(std::min(i, n));
-    for (std::string_view comma : {std::string_view(","), std::string_view("\xEF\xBC\x8C")})
-        if (rest.starts_with(comma) && rest.size() > comma.size() && isDigit(rest[comma.size()])) return false;
-    return true;
-}
-
-double leadingNumber(std::string_view typed) {
-    const std::string text = halfWidth(typed);
-    DecimalText d;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-
-    // Next character that is not a blank, or '\0' at the end.
-    const auto next = [&]() -> char {
-        while (i < n && isBlank(text[i])) ++i;
-        return i < n ? text[i] : '\0';
-    };
-
     char c = next();
     if (c == '+' || c == '-') {
         d.negative = c == '-';
         ++i;
         c = next();
     }
-    while (isDigit(c)) {
-        d.whole += c;
-        ++i;
-        c = next();
-    }
+    for (; isDigit(c); ++i, c = next()) d.whole += c;
     if (c == '.') {
         ++i;
-        c = next();
-        while (isDigit(c)) {
-            d.fraction += c;
-            ++i;
-            c = next();
-        }
+        for (c = next(); isDigit(c); ++i, c = next()) d.fraction += c;
     }
+    return i;
+}
+
+}  // namespace
+
+bool holdsNumber(std::string_view typed) {
+    const std::string text = halfWidth(typed);
+    DecimalText d;
+    const std::size_t end = readMantissa(text, d);
+    if (d.whole.empty() && d.fraction.empty()) return false;
+    // "4,200", "4，200" and "4。5": a separator the rule would stop at, not
+    // the end of the number.
+    const std::string_view rest = std::string_view(text).substr(std::min(end, text.size()));
+    for (std::string_view mark : {std::string_view(","), std::string_view("\xEF\xBC\x8C"), std::string_view("\xE3\x80\x82")})
+        if (rest.starts_with(mark) && rest.size() > mark.size() && isDigit(rest[mark.size()])) return false;
+    return true;
+}
+
+double leadingNumber(std::string_view typed) {
+    const std::string text = halfWidth(typed);
+    DecimalText d;
+    std::size_t i = readMantissa(text, d);
+    const std::size_t n = text.size();
+    // Next character that is not a blank, or '\0' at the end.
+    const auto next = [&]() -> char {
+        while (i < n && isBlank(text[i])) ++i;
+        return i < n ? text[i] : '\0';
+    };
+    char c = next();
     if (d.whole.empty() && d.fraction.empty()) return 0.0;
 
     if (isExponentMark(c)) {

@@ -16,8 +16,9 @@ std::string halfWidth(std::string_view text);
 
 // Whether a text holds a number by the leading-number rule: after blanks, an
 // optional sign and digits with an optional point, at least one digit, not
-// directly followed by "," or "，" and a digit ("250mm" holds 250; "", "abc",
-// "." and "4,200" hold none).
+// directly followed by "," or "，" (a thousands separator) or "。" (a point
+// typed in Chinese punctuation) and a digit ("250mm" holds 250; "", "abc",
+// ".", "4,200" and "1。2" hold none).
 bool holdsNumber(std::string_view text);
 
 // The leading-number rule used by almost every input box. Blanks, tabs,

@@ -190,6 +190,7 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
         services().message("纤维复合材构造净间距Sfn不满足规范要求");
         services().message("不应大于0.25倍的梁高或0.7倍的箍筋间距");
         services().message("可缩小纤维复合材间距");
+        focus(ctl::stripSpacing);
     }
 }
 

@@ -94,6 +94,7 @@ TEST(HoldsNumber, Table) {
         {"0", true},     {"1e3", true},     {"４２０", true},  {"4,", true},      {"4, 200", true},
         {"", false},     {"  ", false},     {"abc", false},    {".", false},      {"-", false},
         {"+.e5", false}, {"4,200", false},  {"4，200", false}, {"４，２００", false}, {"1.5,3", false},
+        {"1。2", false}, {"1。", true},
         {"mm250", false},
     };
     for (const auto& c : cases) EXPECT_EQ(common::holdsNumber(c.text), c.holds) << '"' << c.text << '"';

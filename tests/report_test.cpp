@@ -371,6 +371,7 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
 
 #ifdef _WIN32
 TEST_F(BendingReport, AReportOpenElsewhereIsNotReplaced) {
+    sheet.userClicked(bending::ctl::calculate);
     const std::string old = "old report\r\n";
     const std::string held = path("held.doc");
     writeFile(held, old);

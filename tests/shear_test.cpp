@@ -312,6 +312,7 @@ TEST_F(Shear, VerdictsAndDetailing) {
                                                           "不应大于0.25倍的梁高或0.7倍的箍筋间距",
                                                           "可缩小纤维复合材间距"}));
     EXPECT_EQ(sheet.text(ctl::widthResult), "条带净间距不满足要求");
+    EXPECT_EQ(sheet.focusRequest(), std::string(ctl::stripSpacing));  // the spacing to reduce
     EXPECT_EQ(sheet.sections()[shear::section::spacing], "计算条带宽bf=30mm≤条带间距Sf=200mm,即计算条带宽bf=30mm" + crlf +
                                      "纤维复合材构造净间距Sfn=170mm不满足规范要求：不应大于0.25倍的梁高(125mm)"
                                      "及0.7倍的箍筋间距(140mm)，可缩小纤维复合材间距");
