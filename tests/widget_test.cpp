@@ -544,6 +544,30 @@ TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
 // The results to GB 50367-2013 and GB 50010-2010 through the windows: a
 // sheet wider than the beam said in a message and in the report, the shear
 // capacity under a concentrated load, the anchorage rules of chapter 15.
+// The shear sheet through its window: no report dialog before a
+// calculation, and a failed clear spacing said in the width field, with the
+// focus on the spacing to change.
+TEST_F(Windows, ShearSheetSaysWhatStopsIt) {
+    app::FormWindow* shear = open("Form4");
+    ASSERT_NE(shear, nullptr);
+    {
+        ModalWatcher watcher;
+        clickWhereDrawn(shear, "Command4");
+        EXPECT_EQ(watcher.texts, QStringList{"请先按“计算”完成计算，再生成计算书"});
+    }
+    auto* force = qobject_cast<QLineEdit*>(shear->control("Text3"));
+    force->selectAll();
+    QTest::keyClicks(force, "175");
+    {
+        ModalWatcher watcher;
+        clickWhereDrawn(shear, "Command1");
+        EXPECT_EQ(watcher.texts, (QStringList{"纤维复合材构造净间距Sfn不满足规范要求",
+                                              "不应大于0.25倍的梁高或0.7倍的箍筋间距", "可缩小纤维复合材间距"}));
+    }
+    EXPECT_EQ(qobject_cast<QLabel*>(shear->control("Label17"))->text(), "条带净间距不满足要求");
+    EXPECT_EQ(shear->focusWidget(), shear->control("Text6"));
+}
+
 TEST_F(Windows, ResultsToTodaysCodesReachTheReports) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
