@@ -1,34 +1,21 @@
 #include "app/form_window.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QFontMetricsF>
-#include <QFontDatabase>
-#include <QGlyphRun>
-#include <QHash>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRawFont>
-#include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTextLayout>
-#include <QGuiApplication>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <utility>
-#include <limits>
 
+#include "app/caption_painting.h"
 #include "app/look.h"
+#include "common/dialog_texts.h"
+#include "common/focus_rules.h"
 
 namespace app {
 
@@ -39,433 +26,42 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // Captions keep CR LF line ends; a label breaks its lines at LF.
 QString shown(const std::string& s) { return qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-QString css(ui::Rgb rgb) { return colour(rgb).name(); }
-
-// How far below the top of a line one em high the baseline lies: the face's
-// square em box (its typographic ascender and descender, which CJK faces set
-// to the square the ideographs are drawn in) fills the line, as the cell of
-// a Song face does. Without those figures a full-body ideograph is centred.
-qreal baselineInEm(const QFont& font) {
-    static QHash<QString, qreal> known;  // per em of the font
-    const QString key = font.key();
-    if (auto it = known.constFind(key); it != known.constEnd()) return *it;
-    qreal share = -1;
-    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
-    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-    if (os2.size() >= 72 && raw.unitsPerEm() > 0) {
-        auto at = [&os2](int i) { return static_cast<qint16>((uchar(os2[i]) << 8) | uchar(os2[i + 1])); };
-        const qreal ascender = at(68), descender = at(70);
-        const qreal box = (ascender - descender) / raw.unitsPerEm();
-        if (box > 0.8 && box < 1.2) share = (1 - box) / 2 + ascender / raw.unitsPerEm();
+Qt::FocusPolicy policy(common::FocusTaking taking) {
+    switch (taking) {
+    case common::FocusTaking::None: return Qt::NoFocus;
+    case common::FocusTaking::Click: return Qt::ClickFocus;
+    case common::FocusTaking::Tab: break;
     }
-    const qreal em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    qreal baseline;
-    if (share > 0) {
-        baseline = share * em;
-    } else {
-        const QRectF ideograph = QFontMetricsF(font).tightBoundingRect(QStringLiteral("\u56FD"));
-        baseline = (em - ideograph.height()) / 2 - ideograph.top();
-    }
-    known.insert(key, baseline);
-    return baseline;
+    return Qt::StrongFocus;
 }
 
-// Where the glyphs' outlines of a laid-out caption reach: each line's left
-// and right, the caption's top and bottom.
-struct Ink {
-    std::vector<std::pair<qreal, qreal>> across;
-    qreal top, bottom;
-};
-Ink inkOf(const QTextLayout& layout, int lines) {
-    constexpr qreal none = std::numeric_limits<qreal>::max();
-    Ink ink{std::vector<std::pair<qreal, qreal>>(lines, {none, -none}), none, -none};
-    for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> at = run.positions();
-            for (qsizetype g = 0; g < std::min(glyphs.size(), at.size()); ++g) {
-                const QRectF glyph = run.rawFont().pathForGlyph(glyphs[g]).boundingRect().translated(at[g]);
-                if (glyph.isEmpty()) continue;
-                ink.across[i] = {std::min(ink.across[i].first, glyph.left()), std::max(ink.across[i].second, glyph.right())};
-                ink.top = std::min(ink.top, glyph.top());
-                ink.bottom = std::max(ink.bottom, glyph.bottom());
-            }
-        }
-    }
-    return ink;
+// What a screen reader calls a control: the name it is known by, or the
+// caption of an option, a button or a label.
+std::string spokenName(const ui::Control& c) {
+    if (!c.accessibleName.empty()) return c.accessibleName;
+    const bool captioned = c.kind == ui::Kind::Option || c.kind == ui::Kind::Button || c.kind == ui::Kind::Label;
+    return captioned ? c.caption : std::string();
 }
 
-// Captions set as the windows were laid out for: lines one em apart (the
-// installed CJK faces carry much larger line gaps than a Song face), each
-// line's em box as above, a caption broken between any two characters where
-// the box is high enough for another line. Ink that would reach past an
-// edge of the box moves inside it; as a last resort, ink wider or taller
-// than the box is squeezed to fit. Draws `text` into `area` with the
-// painter's pen; returns the rectangle the lines take.
-QRectF drawCaption(QPainter& painter, QString text, const QFont& font, const QRectF& area, Qt::Alignment align) {
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const qreal em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const qreal baseline = baselineInEm(font);
-    const int room = std::max(1, static_cast<int>(area.height() / em));
-    QTextLayout layout(text, font);
-    auto lay = [&](bool wrap) {
-        QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, lines * em + baseline - line.ascent()));
-            ++lines;
-        }
-        layout.endLayout();
-        return lines;
-    };
-    // A box too low for two lines keeps its caption on one line; so does a
-    // caption that would need more lines than its box holds.
-    int lines = lay(room > 1);
-    if (lines > room && room > 1) lines = lay(false);
-
-    const auto [across, inkTop, inkBottom] = inkOf(layout, lines);
-    // Glyphs are set on whole pixels of the screen: ink fitted to the box
-    // keeps half a pixel clear of its edges, and a pixel where there is room.
-    constexpr qreal edge = 0.5;
-    qreal top = area.top();
-    if (align & Qt::AlignVCenter) top += std::max<qreal>(0, (area.height() - lines * em) / 2);
-    qreal press = 1.0;
-    if (inkBottom > inkTop) {
-        press = std::min<qreal>(1.0, std::max<qreal>(1.0, area.height() - 2 * edge) / (inkBottom - inkTop));
-        const qreal clear = std::clamp<qreal>((area.height() - (inkBottom - inkTop) * press) / 2, 0, 1);
-        top = std::clamp(top, area.top() + clear - inkTop * press,
-                         std::max(area.top() + clear - inkTop * press,
-                                  area.top() + area.height() - clear - inkBottom * press));
+// Shows a button's selection without a click: an exclusive button cannot
+// simply be cleared.
+void showChecked(QAbstractButton* button, bool on) {
+    if (on && !button->isChecked()) {
+        button->setChecked(true);
+    } else if (!on && button->isChecked()) {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
     }
-
-    QRectF taken;
-    for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const auto [inkLeft, inkRight] = across[i];
-        qreal squeeze = 1.0;
-        if (inkRight > inkLeft && inkRight - inkLeft > area.width())
-            squeeze = std::max<qreal>(1.0, area.width() - 2 * edge) / (inkRight - inkLeft);
-        qreal left = area.left();
-        if (align & Qt::AlignHCenter) left += (area.width() - line.naturalTextWidth() * squeeze) / 2;
-        if (inkRight > inkLeft) {
-            const qreal clear = std::clamp<qreal>((area.width() - (inkRight - inkLeft) * squeeze) / 2, 0, edge);
-            const qreal lowest = area.left() + clear - inkLeft * squeeze;
-            left = std::clamp(left, lowest, std::max(lowest, area.left() + area.width() - clear - inkRight * squeeze));
-        }
-        painter.save();
-        painter.translate(left, top);
-        painter.scale(squeeze, press);
-        line.draw(&painter, QPointF());
-        painter.restore();
-        taken |= QRectF(left, top + i * em * press, line.naturalTextWidth() * squeeze, em * press);
-    }
-    return taken;
-}
-
-// A label drawn as the sheets want it: its own face and border, its caption
-// set as above. It also takes clicks: a press and a release inside it.
-class CaptionLabel final : public QLabel {
-public:
-    CaptionLabel(const ui::Control& c, QWidget* parent) : QLabel(parent), desc_(c) {}
-    std::function<void()> clicked;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (desc_.back) painter.fillRect(rect(), colour(*desc_.back));
-        QRectF area = rect();
-        if (desc_.border) {
-            painter.setPen(Qt::black);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-            // The text keeps clear of the border.
-            area.adjust(2, 1, -2, -1);
-        }
-        painter.setPen(desc_.fore ? colour(*desc_.fore) : palette().color(QPalette::WindowText));
-        painter.setClipRect(area);
-        drawCaption(painter, text(), font(), area,
-                    desc_.align == ui::Align::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) pressed_ = true;
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool inside = rect().contains(e->position().toPoint());
-        if (e->button() == Qt::LeftButton && pressed_ && inside && clicked) {
-            pressed_ = false;
-            clicked();
-            return;
-        }
-        pressed_ = false;
-    }
-
-private:
-    ui::Control desc_;
-    bool pressed_ = false;
-};
-
-// The keyboard focus, drawn the same on every face: a frame two pixels wide
-// of black dashes on white, `inset` pixels inside the control, which reads
-// on dark and light faces alike.
-void paintFocusMark(QWidget* w, int inset, QRect shown = {}) {
-    QPainter painter(w);
-    const qreal edge = inset + 1;  // the middle of the 2-pixel line
-    const QRectF frame = QRectF(shown.isNull() ? w->rect() : shown).adjusted(edge, edge, -edge, -edge);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawRect(frame);
-    QPen dashes(Qt::black, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    dashes.setDashPattern({1.5, 1.5});
-    painter.setPen(dashes);
-    painter.drawRect(frame);
-}
-
-// Enter presses a focused button as Space does; true when it did.
-bool pressedByEnter(QAbstractButton* button, QKeyEvent* e) {
-    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->isAutoRepeat()) return false;
-    button->click();
-    return true;
-}
-
-// The border of a button whose face is a picture: its width and the radius
-// of its corners.
-constexpr int pictureBorder = 2;
-constexpr int pictureRadius = 3;
-
-// A push button, or a push-button-style option, whose caption is set as
-// above in the room its style leaves for text. Enter presses it as Space
-// does, and the dotted frame shows its focus. A button with a picture for
-// its face draws the picture for the ratio of the screen it shows on (a
-// style sheet's background image is drawn at one device pixel a pixel, soft
-// on a screen of a higher ratio), in the style sheet's order: the face colour
-// out to the middle of the border, the picture centred inside the border
-// (repeated where the button is larger), then the border and the caption.
-class CaptionButton final : public QPushButton {
-public:
-    explicit CaptionButton(QWidget* parent, std::string picture = {}, QColor face = {})
-        : QPushButton(parent), picture_(std::move(picture)), face_(face) {}
-
-protected:
-    bool event(QEvent* e) override {
-        if (!picture_.empty() && ratioMayHaveChanged(e)) update();
-        return QPushButton::event(e);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (!pressedByEnter(this, e)) QPushButton::keyPressEvent(e);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.state &= ~QStyle::State_HasFocus;  // the dotted frame shows the focus
-        if (picture_.empty()) {
-            painter.drawControl(QStyle::CE_PushButton, option);
-        } else {
-            drawFace(painter);
-            painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        }
-        if (isCheckable() && (isDown() || isChecked())) {
-            const int border = picture_.empty() ? 2 : pictureBorder;
-            shadeEdges(painter, rect().adjusted(border, border, -border, -border));
-        }
-        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        if (option.state & (QStyle::State_On | QStyle::State_Sunken)) area.translate(1, 1);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        drawCaption(painter, text(), font(), area, Qt::AlignCenter);
-        painter.end();
-        if (hasFocus()) paintFocusMark(this, 3);
-    }
-
-private:
-    void drawFace(QPainter& painter) {
-        painter.save();
-        const qreal half = pictureBorder / 2.0;
-        QPainterPath face;
-        face.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), pictureRadius - half,
-                            pictureRadius - half);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(face, face_);
-        painter.restore();
-
-        const qreal ratio = ratioOf(painter);
-        if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = artwork(picture_, ratio);
-        if (shown_.isNull()) return;
-        const QSize size = shown_.deviceIndependentSize().toSize();
-        const QRect area = rect().adjusted(pictureBorder, pictureBorder, -pictureBorder, -pictureBorder);
-        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
-        int left = centred.left();
-        while (left > area.left()) left -= size.width();
-        int top = centred.top();
-        while (top > area.top()) top -= size.height();
-        painter.save();
-        painter.setClipRect(area);
-        for (int y = top; y <= area.bottom(); y += size.height())
-            for (int x = left; x <= area.right(); x += size.width()) painter.drawPixmap(x, y, shown_);
-        // Selected (or held), the dark picture is lit, as a selected toggle
-        // of the classic desktop was: it stands apart from the raised ones
-        // at a glance.
-        if (isDown() || isChecked()) painter.fillRect(area, QColor(255, 255, 255, 72));
-        painter.restore();
-    }
-
-    // The face of a selected (or held) button pressed in: shaded along its
-    // top and left edges, inside `area`, as under the rim of a hole.
-    static void shadeEdges(QPainter& painter, const QRect& area) {
-        QLinearGradient top(area.topLeft(), area.topLeft() + QPoint(0, 4));
-        top.setColorAt(0, QColor(0, 0, 0, 150));
-        top.setColorAt(1, QColor(0, 0, 0, 0));
-        painter.fillRect(QRect(area.topLeft(), QSize(area.width(), 4)), top);
-        QLinearGradient side(area.topLeft(), area.topLeft() + QPoint(4, 0));
-        side.setColorAt(0, QColor(0, 0, 0, 150));
-        side.setColorAt(1, QColor(0, 0, 0, 0));
-        painter.fillRect(QRect(area.topLeft(), QSize(4, area.height())), side);
-    }
-
-    std::string picture_;
-    QColor face_;
-    QPixmap shown_;  // the picture at the ratio last drawn
-};
-
-// An option button whose caption is set as above, beside its mark, within
-// the part of the button its group box shows. It takes a click anywhere on
-// it, as its caption may take two lines.
-class CaptionOption final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (!pressedByEnter(this, e)) QRadioButton::keyPressEvent(e);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const bool focused = option.state & QStyle::State_HasFocus;
-        option.text.clear();
-        option.state &= ~QStyle::State_HasFocus;
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        QRect shown = rect();
-        if (parentWidget()) shown &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
-        // The caption starts 3 pixels after the mark (the style leaves 6):
-        // the narrow group boxes were laid out for that.
-        const int left = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 4;
-        const QRectF area(left, 0, std::max(1, shown.right() + 1 - left), height());
-        painter.setPen(palette().color(QPalette::WindowText));
-        drawCaption(painter, text(), font(), area, Qt::AlignLeft | Qt::AlignVCenter);
-        painter.end();
-        // A pixel inside the part shown (the next option of a group covers
-        // the last row).
-        if (focused) paintFocusMark(this, 1, shown);
-    }
-};
-
-// A text the program writes into a box shows whole: one too wide for the
-// box is set a little smaller and narrower while it is there (a text box
-// keeps its face otherwise).
-void fitToBox(QLineEdit* edit, const QFont& font) {
-    // A line edit keeps 2 pixels each side inside its frame, and a cursor.
-    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
-    const QMargins margins = edit->textMargins();
-    const qreal room = edit->width() - 2 * frame - margins.left() - margins.right() - 2 * 2 - 1;
-    const QString text = edit->text();
-    QFont fitted = font;
-    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
-    if (needed > room && room > 0 && font.pixelSize() > 0) {
-        // Half the squeeze from the size, the rest from the width.
-        fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * std::sqrt(room / needed))));
-        for (int stretch = 100; stretch > 50 && QFontMetricsF(fitted).horizontalAdvance(text) > room; stretch -= 2)
-            fitted.setStretch(stretch - 2);
-    }
-    if (!(edit->font() == fitted)) edit->setFont(fitted);
-}
-
-// The face of a coloured button pressed in, or of a selected push-button
-// option: a light face a good deal darker, a dark one lighter, so that the
-// selected option of a group stands apart at a glance.
-QColor pressedFace(const QColor& face) { return face.lightness() >= 128 ? face.darker(135) : face.lighter(150); }
-
-QString buttonStyle(const ui::Control& c) {
-    const QString face = css(*c.back);
-    const QString light = colour(*c.back).lighter(135).name();
-    const QString dark = colour(*c.back).darker(150).name();
-    const QString text = css(c.fore.value_or(0x000000));
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: %4; border: 2px solid; border-radius: 4px;"
-               " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3; }"
-               "QPushButton:pressed, QPushButton:checked { border-top-color: %3; border-left-color: %3;"
-               " border-bottom-color: %2; border-right-color: %2; background-color: %5; }")
-        .arg(face, light, dark, text, pressedFace(colour(*c.back)).name());
-}
-
-
-// A decorative picture as the face of a button, under its caption; a
-// pressed or selected button shows a sunken border. The style sheet draws
-// the border and the caption; CaptionButton fills the face and draws the
-// picture.
-QString pictureStyle(const ui::Control& c) {
-    return QStringLiteral("QPushButton { background-color: transparent; border: %2px outset #8A96A8;"
-                          " border-radius: %3px; color: %1; }"
-                          "QPushButton:pressed, QPushButton:checked { border: %2px inset #FFD000; }")
-        .arg(css(c.fore.value_or(0x000000)))
-        .arg(pictureBorder)
-        .arg(pictureRadius);
-}
-
-
-// A push button, or one with a picture for its face.
-QPushButton* pushButton(const ui::Control& c, QWidget* parent) {
-    if (c.picture.empty()) return new CaptionButton(parent);
-    return new CaptionButton(parent, c.picture, colour(c.back.value_or(0xE0E0E0)));
-}
-
-// A picture box: its drawing at its own size from the top-left corner, not
-// scaled, drawn for the ratio of the screen it shows on.
-class PictureLabel final : public QLabel {
-public:
-    PictureLabel(std::string picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setPixmap(artwork(picture_, devicePixelRatio()));
-    }
-
-protected:
-    bool event(QEvent* e) override {
-        if (ratioMayHaveChanged(e) && pixmap().devicePixelRatio() != devicePixelRatio())
-            setPixmap(artwork(picture_, devicePixelRatio()));
-        return QLabel::event(e);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const qreal ratio = ratioOf(painter);
-        QPixmap shown = pixmap();
-        if (shown.devicePixelRatio() != ratio) shown = artwork(picture_, ratio);
-        painter.drawPixmap(contentsRect().topLeft(), shown);
-    }
-
-private:
-    std::string picture_;
-};
-
-// The face of a graphical button or push-button option: its picture, or
-// else its colour; none for a button that has neither.
-QString faceStyle(const ui::Control& c) {
-    if (!c.picture.empty()) return pictureStyle(c);
-    return c.back ? buttonStyle(c) : QString();
 }
 
 }  // namespace
 
-FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
-    : QWidget(parent), core_(std::move(core)) {
-    const ui::Form& form = core_->form();
+FormWindow::FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent)
+    : QWidget(parent), core_(core), deliver_(std::move(deliver)) {
+    const ui::Form& form = core_.form();
     setObjectName(qs(form.name));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(form.caption));
     setWindowIcon(iconFor(form.icon));
     setFixedSize(ui::pixels(form.width), ui::pixels(form.height));
@@ -477,31 +73,28 @@ FormWindow::FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent)
     }
     setFont(fontFor(form.font, form.font));
     build();
+    if (const std::optional<ui::Button> button = core_.reportButton()) enablePrinting(qs(*button));
     applyTabOrder();
     refresh();
 }
 
 FormWindow::~FormWindow() {
-    if (!waitingEdits_.empty()) qApp->removeEventFilter(this);
-    // The controls go after the core: nothing they report may reach it now.
+    if (awaitingRelease_) qApp->removeEventFilter(this);
+    // The controls go after the window: nothing they report may reach the
+    // core now.
     for (QWidget* w : std::as_const(controls_)) w->disconnect(this);
 }
 
 void FormWindow::build() {
-    for (const ui::Control& c : core_->form().controls) {
+    for (const ui::Control& c : core_.form().controls) {
         QWidget* parent = this;
         if (!c.parent.empty()) parent = controls_.value(qs(c.parent), this);
         QWidget* w = buildControl(c, parent);
         w->setObjectName(qs(c.name()));
         w->setGeometry(ui::pixels(c.left), ui::pixels(c.top), ui::pixels(c.width), ui::pixels(c.height));
-        w->setFont(fontFor(c.font, core_->form().font));
+        w->setFont(fontFor(c.font, core_.form().font));
         w->setHidden(!c.visible);
-        const std::string accessible = !c.accessibleName.empty() ? c.accessibleName
-                                       : (c.kind == ui::Kind::Option || c.kind == ui::Kind::Button ||
-                                          c.kind == ui::Kind::Label)
-                                           ? c.caption
-                                           : std::string();
-        if (!accessible.empty()) w->setAccessibleName(qs(accessible));
+        if (const std::string name = spokenName(c); !name.empty()) w->setAccessibleName(qs(name));
         if (!c.description.empty()) {
             // As a paragraph, so that a long description wraps.
             w->setToolTip(QStringLiteral("<p>") + qs(c.description).toHtmlEscaped() + QStringLiteral("</p>"));
@@ -513,88 +106,44 @@ void FormWindow::build() {
 
 QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     const std::string name = c.name();
+    auto click = [this, name] { forward([&] { core_.userClicked(name); }); };
     switch (c.kind) {
-    case ui::Kind::Label: {
-        auto* label = new CaptionLabel(c, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        if (c.clickable) {
-            label->setCursor(Qt::PointingHandCursor);
-            label->clicked = [this, name] { forward([&] { core_->userClicked(name); }); };
-        }
-        return label;
-    }
-    case ui::Kind::TextBox: {
-        auto* edit = new QLineEdit(parent);
-        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-            forward([&] { core_->userTextEdited(name, text.toStdString()); });
-        });
-        // A box that opens a message when its edit ends must not do so inside
-        // the mouse press that moved the focus away: the box would swallow
-        // the click. The end of the edit is reported once the buttons are up
-        // (a button's own handler checks a pending edit first).
-        connect(edit, &QLineEdit::editingFinished, this, [this, name] { finishEditLater(name); });
-        return edit;
-    }
+    case ui::Kind::Label: return makeLabel(c, parent, c.clickable ? std::function<void()>(click) : nullptr);
+    case ui::Kind::TextBox: return buildTextBox(name, parent);
     case ui::Kind::Button: {
-        QPushButton* button = pushButton(c, parent);
-        if (c.graphical || !c.picture.empty()) button->setStyleSheet(faceStyle(c));
-        connect(button, &QPushButton::clicked, this, [this, name] { forward([&] { core_->userClicked(name); }); });
+        QPushButton* button = makeButton(c, parent);
+        connect(button, &QPushButton::clicked, this, click);
         return button;
     }
     case ui::Kind::Option: {
-        QAbstractButton* option;
-        if (c.graphical) {
-            QPushButton* push = pushButton(c, parent);
-            push->setCheckable(true);
-            push->setAutoExclusive(true);
-            push->setStyleSheet(faceStyle(c));
-            option = push;
-        } else {
-            auto* radio = new CaptionOption(parent);
-            QPalette p = radio->palette();
-            if (c.back) {
-                p.setColor(QPalette::Window, colour(*c.back));
-                radio->setBackgroundRole(QPalette::Window);
-                radio->setAutoFillBackground(true);
-            }
-            if (c.fore) p.setColor(QPalette::WindowText, colour(*c.fore));
-            radio->setPalette(p);
-            option = radio;
-        }
-        connect(option, &QAbstractButton::toggled, this, [this, name](bool on) {
-            if (on) forward([&] { core_->userClicked(name); });
+        QAbstractButton* option = makeOption(c, parent);
+        connect(option, &QAbstractButton::toggled, this, [click](bool on) {
+            if (on) click();
         });
         return option;
     }
-    case ui::Kind::Frame: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::NoFrame);
-        if (c.back) {
-            QPalette p = frame->palette();
-            p.setColor(QPalette::Window, colour(*c.back));
-            frame->setPalette(p);
-            frame->setAutoFillBackground(true);
-        }
-        return frame;
-    }
-    case ui::Kind::Picture: {
-        if (!c.picture.empty()) return new PictureLabel(c.picture, parent);
-        auto* picture = new QLabel(parent);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return picture;
-    }
+    case ui::Kind::Frame: return makeFrame(c, parent);
+    case ui::Kind::Picture: return makePicture(c, parent);
     }
     return new QWidget(parent);
 }
 
-void FormWindow::enablePrinting(const QString& reportButton, std::function<void()> print) {
-    auto* action = new QAction(QStringLiteral("打印计算书..."), this);
+QWidget* FormWindow::buildTextBox(const std::string& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+        forward([&] { core_.userTextEdited(name, text.toStdString()); });
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, name] { editEnded(name); });
+    return edit;
+}
+
+void FormWindow::enablePrinting(const QString& reportButton) {
+    auto* action = new QAction(QString::fromUtf8(common::dialog::printCommand), this);
     action->setObjectName(QStringLiteral("printReport"));
     action->setShortcut(QKeySequence::Print);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, print = std::move(print)] { forward(print); });
+    connect(action, &QAction::triggered, this, [this] { forward([this] { core_.printReport(); }); });
     if (QWidget* button = control(reportButton)) {
         button->setContextMenuPolicy(Qt::ActionsContextMenu);
         button->addAction(action);
@@ -602,142 +151,103 @@ void FormWindow::enablePrinting(const QString& reportButton, std::function<void(
 }
 
 void FormWindow::applyTabOrder() {
-    QList<QWidget*> chain;
-    for (const std::string& entry : core_->form().tabOrder) {
-        QWidget* w = controls_.value(qs(entry));
-        if (!w) continue;
-        if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w)) {
-            for (const ui::Control& c : core_->form().controls)
-                if (c.parent == entry) chain.append(controls_.value(qs(c.name())));
-        } else {
-            chain.append(w);
-        }
+    QWidget* previous = nullptr;
+    for (const std::string& name : common::tabChain(core_.form())) {
+        QWidget* next = controls_.value(qs(name));
+        if (!next) continue;
+        if (previous) setTabOrder(previous, next);
+        previous = next;
     }
-    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void FormWindow::finishEditLater(const std::string& name) {
+void FormWindow::editEnded(const std::string& name) {
+    core_.userEndedEdit(name);
+    // A message the end brings must not open inside the mouse press that
+    // moved the focus away: it would take the release, and the click with it.
     if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-        QTimer::singleShot(0, this, [this, name] { forward([&] { core_->userEditFinished(name); }); });
-        return;
+        finishEditSoon();
+    } else if (!awaitingRelease_) {
+        awaitingRelease_ = true;
+        qApp->installEventFilter(this);
     }
-    if (waitingEdits_.empty()) qApp->installEventFilter(this);
-    if (std::find(waitingEdits_.begin(), waitingEdits_.end(), name) == waitingEdits_.end())
-        waitingEdits_.push_back(name);
 }
 
-void FormWindow::finishWaitingEdits() {
-    qApp->removeEventFilter(this);
-    // After the release has reached its widget (a button's click comes first).
-    QTimer::singleShot(0, this, [this, names = std::exchange(waitingEdits_, {})] {
-        for (const std::string& name : names) forward([&] { core_->userEditFinished(name); });
-    });
+void FormWindow::finishEditSoon() {
+    QTimer::singleShot(0, this, [this] { forward([this] { core_.finishEdit(); }); });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && !waitingEdits_.empty() &&
-        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-        finishWaitingEdits();
+    if (awaitingRelease_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        awaitingRelease_ = false;
+        qApp->removeEventFilter(this);
+        // After the release has reached its widget (a button's click first).
+        finishEditSoon();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 template <class F> void FormWindow::forward(F&& event) {
-    event();
-    refresh();
+    deliver_(std::function<void()>(std::forward<F>(event)));
 }
 
 void FormWindow::refresh() {
-    if (shownRevision_ == core_->revision()) return;
+    if (shownRevision_ == core_.revision()) return;
     // What Tab reaches changes with what shows and what is selected.
     bool arranged = shownRevision_ == ~std::uint64_t{0};
-    shownRevision_ = core_->revision();
+    shownRevision_ = core_.revision();
     QWidget* focused = focusWidget();
-    const QPoint focusCentre = focused ? focused->mapTo(this, focused->rect().center()) : QPoint();
-    for (const ui::Control& c : core_->form().controls) {
+    for (const ui::Control& c : core_.form().controls) {
         const std::string name = c.name();
         QWidget* w = controls_.value(qs(name));
         if (!w) continue;
         const QSignalBlocker block(w);
-        const QString text = shown(core_->text(name));
+        const QString text = shown(core_.text(name));
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (c.kind == ui::Kind::Label && label->text() != text) label->setText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (edit->text() != text) {
                 edit->setText(text);
-                fitToBox(edit, fontFor(c.font, core_->form().font));
+                fitToBox(edit, fontFor(c.font, core_.form().font));
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (button->text() != text) button->setText(text);
-            const bool on = core_->checked(name);
             if (button->isCheckable() || c.kind == ui::Kind::Option) {
-                if (on != button->isChecked()) arranged = true;
-                if (on && !button->isChecked()) {
-                    button->setChecked(true);
-                } else if (!on && button->isChecked()) {
-                    // An exclusive button cannot simply be cleared.
-                    const bool exclusive = button->autoExclusive();
-                    button->setAutoExclusive(false);
-                    button->setChecked(false);
-                    button->setAutoExclusive(exclusive);
-                }
+                if (core_.checked(name) != button->isChecked()) arranged = true;
+                showChecked(button, core_.checked(name));
             }
         }
-        if (w->isHidden() == core_->visible(name)) {
-            w->setHidden(!core_->visible(name));
+        if (w->isHidden() == core_.visible(name)) {
+            w->setHidden(!core_.visible(name));
             arranged = true;
         }
     }
-    if (arranged) updateFocus(focused, focusCentre);
+    if (arranged) updateFocus(focused);
     // The control a check's message concerns, its text selected.
-    if (shownFocusRequests_ != core_->focusRequests()) {
-        shownFocusRequests_ = core_->focusRequests();
-        if (QWidget* w = controls_.value(qs(core_->focusRequest())); w && w->isVisibleTo(this)) {
+    if (shownFocusRequests_ != core_.focusRequests()) {
+        shownFocusRequests_ = core_.focusRequests();
+        if (QWidget* w = controls_.value(qs(core_.focusRequest())); w && w->isVisibleTo(this)) {
             w->setFocus(Qt::OtherFocusReason);
             if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
         }
     }
 }
 
-void FormWindow::updateFocus(QWidget* focused, QPoint focusCentre) {
-    // A control lying under another (the member of the layer group under
-    // "一层", a button under the one that replaces it) takes no focus, by Tab,
-    // arrow or click; nor does it count in its option group.
-    auto covered = [this](QWidget* w) {
-        if (!w->isVisibleTo(this)) return false;
-        QWidget* top = childAt(w->mapTo(this, w->rect().center()));
-        return top && top != w && !w->isAncestorOf(top);
-    };
-    // Tab enters an option group at its selected member, or at its first
-    // member that shows when none is selected; the arrows move within it.
-    QHash<QWidget*, QWidget*> entries;  // group -> the member Tab stops at
-    for (const ui::Control& c : core_->form().controls) {
-        QWidget* w = controls_.value(qs(c.name()));
-        if (!w || (c.kind != ui::Kind::Option && c.kind != ui::Kind::Button && c.kind != ui::Kind::TextBox)) continue;
-        const bool under = covered(w);
-        if (c.kind != ui::Kind::Option) {
-            w->setFocusPolicy(under ? Qt::NoFocus : Qt::StrongFocus);
-            continue;
-        }
-        auto* option = static_cast<QAbstractButton*>(w);
-        option->setAutoExclusive(!under);
-        if (under || !w->isVisibleTo(this)) {
-            option->setFocusPolicy(under ? Qt::NoFocus : Qt::ClickFocus);
-            continue;
-        }
-        QWidget*& entry = entries[w->parentWidget()];
-        if (!entry || (option->isChecked() && !static_cast<QAbstractButton*>(entry)->isChecked())) entry = w;
-    }
-    for (const ui::Control& c : core_->form().controls) {
-        QWidget* w = controls_.value(qs(c.name()));
-        if (!w || c.kind != ui::Kind::Option || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(this)) continue;
-        w->setFocusPolicy(entries.value(w->parentWidget()) == w ? Qt::StrongFocus : Qt::ClickFocus);
+void FormWindow::updateFocus(QWidget* focused) {
+    for (const common::ControlFocus& rule : common::focusRules(core_)) {
+        QWidget* w = controls_.value(qs(rule.name));
+        if (!w) continue;
+        w->setFocusPolicy(policy(rule.taking));
+        // Only options are checkable here.
+        if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable())
+            option->setAutoExclusive(rule.inGroup);
     }
     // The focus stays where it was when what held it gave way to another
     // control in the same place ("图例" and "关闭").
     if (focused && (!focused->isVisibleTo(this) || focused->focusPolicy() == Qt::NoFocus)) {
-        QWidget* top = childAt(focusCentre);
-        if (top && top->focusPolicy() != Qt::NoFocus && top->isEnabled()) {
-            top->setFocus(Qt::OtherFocusReason);
+        const std::optional<std::string> next = common::focusInPlaceOf(core_, focused->objectName().toStdString());
+        if (QWidget* w = next ? controls_.value(qs(*next)) : nullptr) {
+            w->setFocus(Qt::OtherFocusReason);
         } else if (focused->hasFocus()) {
             focusNextChild();
         }
@@ -751,7 +261,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    const std::string& name = core_->form().background;
+    const std::string& name = core_.form().background;
     if (name.empty()) return;
     QPainter painter(this);
     // Drawn for the ratio of the pixels painted: it changes when the window

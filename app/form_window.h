@@ -1,15 +1,13 @@
 #pragma once
 // One generic window for every form: builds the Qt widgets from the form's
-// description, forwards the user's edits and clicks to the core by control
-// name, and shows what the core set.
+// description, forwards the user's edits, clicks and the ends of edits to
+// the core by control name, and shows what the core set, with the focus
+// rules the core's state gives.
 #include <QHash>
-#include <QPointer>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "common/form_core.h"
 
@@ -18,23 +16,24 @@ namespace app {
 class FormWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(std::unique_ptr<common::FormCore> core, QWidget* parent = nullptr);
+    // Runs an event of the user on the core, then shows its effect
+    // (common::WindowHost::deliver).
+    using Deliver = std::function<void(const std::function<void()>&)>;
+
+    FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent = nullptr);
     ~FormWindow() override;
 
-    common::FormCore& core() { return *core_; }
+    common::FormCore& core() { return core_; }
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
-    // True once the window has been closed; it is deleted soon after.
+    // True once the window has been closed.
     bool isClosed() const { return closed_; }
 
     // Makes every widget show the core's present state.
     void refresh();
 
-    // Ctrl+P, and the context menu of the report button, run `print`.
-    void enablePrinting(const QString& reportButton, std::function<void()> print);
-
 signals:
-    // The window is closing: it still shows, and goes once this has run.
+    // The window is closing: it still shows, and hides once this has run.
     void closing();
 
 protected:
@@ -44,24 +43,30 @@ protected:
 private:
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
+    QWidget* buildTextBox(const std::string& name, QWidget* parent);
+    // Ctrl+P, and the context menu of the report button, print the report.
+    void enablePrinting(const QString& reportButton);
     void applyTabOrder();
     // Which controls Tab and the arrows reach, after a change of what shows;
-    // `focused` held the focus before it, at `focusCentre`.
-    void updateFocus(QWidget* focused, QPoint focusCentre);
-    // Reports the end of an edit once no mouse button is held: at once, or
-    // when the last button held goes up (an application-wide event filter
-    // watches for that release while an edit waits).
-    void finishEditLater(const std::string& name);
-    void finishWaitingEdits();
+    // `focused` held the focus before it.
+    void updateFocus(QWidget* focused);
+    // The focus left a box, or Enter was pressed in it: the core learns it
+    // at once, and finishes the edit before the next click; the window asks
+    // it to finish once no mouse button is held (at once, or when the last
+    // button held goes up: an application-wide event filter watches for
+    // that release meanwhile).
+    void editEnded(const std::string& name);
+    void finishEditSoon();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);
 
-    std::unique_ptr<common::FormCore> core_;
+    common::FormCore& core_;
+    Deliver deliver_;
     QHash<QString, QWidget*> controls_;
     QPixmap background_;  // at the device pixel ratio last painted
     bool closed_ = false;
-    std::vector<std::string> waitingEdits_;  // ended while a mouse button was held
+    bool awaitingRelease_ = false;  // an edit ended while a mouse button was held
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     std::uint64_t shownFocusRequests_ = 0;  // the core's focus requests carried out
 };

@@ -1,7 +1,6 @@
 #include "app/qt_services.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,20 +14,22 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTranslator>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
-#include "app/lifecycle.h"
+#include "common/dialog_texts.h"
+#include "report/printable.h"
 
 namespace app {
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const char* s) { return QString::fromUtf8(s); }
 
 // The least width of a message box titled `title`, for a window manager's
 // title bar to show the title whole: the title in a bold title-bar face, and
@@ -99,41 +100,22 @@ QList<QTextLayout::FormatRange> spaceRuns(const QString& line, const QTextCharFo
     return ranges;
 }
 
-}  // namespace
-
-bool loadQtTranslation() {
-    static QTranslator* loaded = nullptr;  // owned by the application
-    if (loaded) return true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    loaded = translator;
-    return true;
-}
-
-void printText(QPrinter& printer, const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    plain.replace(QChar(0xE010), QChar(0x00B2));
+// Every line, wrapped to the printer's width, on its page; the layouts
+// hold the rows.
+std::vector<std::vector<QTextLine>> layPages(QPrinter& printer, const std::vector<std::string>& lines,
+                                             std::vector<std::unique_ptr<QTextLayout>>& layouts) {
     const QFont font = reportFont();
     const QTextCharFormat wideSpace = halfWidthSpace(font);
     // The painter's origin is the top left corner within the margins.
     const qreal width = printer.width();
     const qreal height = printer.height();
     const qreal step = QFontMetricsF(font, &printer).lineSpacing();
-
-    // Every line of the text, wrapped to the width, and its page.
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<std::vector<QTextLine>> pages(1);
     qreal y = 0;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString& line : plain.split(QLatin1Char('\n'))) {
+    for (const std::string& text : lines) {
+        const QString line = qs(text);
         auto& layout = layouts.emplace_back(std::make_unique<QTextLayout>(line, font, &printer));
         layout->setTextOption(option);
         layout->setFormats(spaceRuns(line, wideSpace));
@@ -150,9 +132,12 @@ void printText(QPrinter& printer, const QString& text) {
         }
         layout->endLayout();
     }
+    return pages;
+}
 
-    // The pages asked for, in the order and number of copies asked for.
-    const int count = static_cast<int>(pages.size());
+// The pages of `count` to print, in the order and number of copies the
+// print dialog asked for.
+QList<int> pageSequence(const QPrinter& printer, int count) {
     int first = 1, last = count;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = printer.fromPage();
@@ -169,8 +154,54 @@ void printText(QPrinter& printer, const QString& text) {
         for (int page : std::as_const(order))
             for (int copy = 0; copy < copies; ++copy) sequence.append(page);
     }
-    if (sequence.isEmpty()) return;
+    return sequence;
+}
 
+// A window of this face as the window host sees it.
+class QtView final : public common::WindowView {
+public:
+    explicit QtView(std::unique_ptr<FormWindow> window) : window_(std::move(window)) {}
+    FormWindow* window() const { return window_.get(); }
+
+    void show() override {
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
+    void raise() override {
+        if (window_->isMinimized()) window_->showNormal();
+        show();
+    }
+    void close() override {
+        if (!window_->isClosed()) window_->close();
+    }
+    void refresh() override { window_->refresh(); }
+
+private:
+    std::unique_ptr<FormWindow> window_;
+};
+
+}  // namespace
+
+bool loadQtTranslation() {
+    static QTranslator* loaded = nullptr;  // owned by the application
+    if (loaded) return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    loaded = translator;
+    return true;
+}
+
+void printText(QPrinter& printer, const std::vector<std::string>& lines) {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    const std::vector<std::vector<QTextLine>> pages = layPages(printer, lines, layouts);
+    const QList<int> sequence = pageSequence(printer, static_cast<int>(pages.size()));
+    if (sequence.isEmpty()) return;
     QPainter painter;
     if (!painter.begin(&printer)) return;
     painter.setPen(Qt::black);
@@ -181,23 +212,25 @@ void printText(QPrinter& printer, const QString& text) {
     painter.end();
 }
 
-QtServices::QtServices() = default;
+QtServices::QtServices() : host_(*this, *this) {}
 
-QtServices::~QtServices() {
-    const auto open = windows_.values();
-    windows_.clear();
-    for (FormWindow* w : open) delete w;
+QtServices::~QtServices() = default;
+
+std::unique_ptr<common::WindowView> QtServices::createView(common::FormCore& core) {
+    auto window = std::make_unique<FormWindow>(
+        core, [this, &core](const std::function<void()>& event) { host_.deliver(core, event); });
+    // The catalogue made the core for the window of its name.
+    const common::Window shown = common::Window::named(core.name()).value();
+    QObject::connect(window.get(), &FormWindow::closing, window.get(), [this, shown] { host_.close(shown); });
+    return std::make_unique<QtView>(std::move(window));
 }
 
-void QtServices::registerForm(common::Window window, Factory factory, std::optional<Printing> printing) {
-    const std::string name = window.name();
-    factories_[name] = std::move(factory);
-    if (printing) printing_[name] = std::move(*printing);
-}
+void QtServices::later(std::function<void()> task) { QTimer::singleShot(0, &tasks_, std::move(task)); }
 
 FormWindow* QtServices::window(common::Window window) const {
-    FormWindow* w = windows_.value(qs(window.name()));
-    return w && !w->isClosed() ? w : nullptr;
+    // Every view of the host is one this face made.
+    const auto* view = static_cast<const QtView*>(host_.view(window));
+    return view ? view->window() : nullptr;
 }
 
 FormWindow* QtServices::window(const std::string& name) const {
@@ -208,35 +241,28 @@ FormWindow* QtServices::window(const std::string& name) const {
 
 QWidget* QtServices::activeParent() const {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    for (FormWindow* w : windows_)
-        if (!w->isClosed() && w->isVisible()) return w;
+    for (const common::Window open : host_.openWindows())
+        if (FormWindow* w = window(open); w->isVisible()) return w;
     return nullptr;
 }
 
-void QtServices::refreshAll() {
-    for (FormWindow* w : windows_)
-        if (!w->isClosed()) w->refresh();
-}
-
 void QtServices::message(const std::string& text) {
-    refreshAll();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(common::appTitle), qs(text), QMessageBox::Ok,
-                    activeParent());
+    host_.refreshAll();
+    QMessageBox box(QMessageBox::NoIcon, qs(common::appTitle), qs(text), QMessageBox::Ok, activeParent());
     box.setObjectName(QStringLiteral("message"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(qs(common::dialog::ok));
     fitTitle(box);
     box.exec();
 }
 
 common::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
-    refreshAll();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(common::appTitle), qs(text),
+    host_.refreshAll();
+    QMessageBox box(QMessageBox::NoIcon, qs(common::appTitle), qs(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
     box.setObjectName(QStringLiteral("question"));
-    // Alt and the letter answers, as in Qt's own translation.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消(&C)"));
+    box.button(QMessageBox::Yes)->setText(qs(common::dialog::yes));
+    box.button(QMessageBox::No)->setText(qs(common::dialog::no));
+    box.button(QMessageBox::Cancel)->setText(qs(common::dialog::cancelAnswer));
     fitTitle(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -248,21 +274,21 @@ common::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
 }
 
 std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
-    refreshAll();
+    host_.refreshAll();
     QInputDialog dialog(activeParent());
     dialog.setObjectName(QStringLiteral("input"));
-    dialog.setWindowTitle(QString::fromUtf8(common::appTitle));
+    dialog.setWindowTitle(qs(common::appTitle));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(QString());
-    dialog.setOkButtonText(QStringLiteral("确定"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setOkButtonText(qs(common::dialog::ok));
+    dialog.setCancelButtonText(qs(common::dialog::cancel));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtServices::saveDialog(const std::string& initialName, const std::string& fileType) {
-    refreshAll();
-    QFileDialog dialog(activeParent(), QStringLiteral("另存为"));
+    host_.refreshAll();
+    QFileDialog dialog(activeParent(), qs(common::dialog::saveTitle));
     dialog.setObjectName(QStringLiteral("save"));
     // Qt's own dialog on every desktop: it speaks the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -271,7 +297,7 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     // The report writer asks about an existing file itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // Folders and reports show; the type reads as the sheet gives it.
-    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (*.doc)"));
+    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (") + qs(common::dialog::reportFiles) + QStringLiteral(")"));
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     // In the folder of this run's last report, whatever Qt's dialog kept of
     // earlier runs.
@@ -284,7 +310,7 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
 }
 
 bool QtServices::printReport(const std::string& documentName, const std::string& utf8Text) {
-    refreshAll();
+    host_.refreshAll();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qs(documentName));
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -296,64 +322,20 @@ bool QtServices::printReport(const std::string& documentName, const std::string&
     printer.setOutputFormat(format);
     QPrintDialog dialog(&printer, activeParent());
     dialog.setObjectName(QStringLiteral("print"));
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    dialog.setWindowTitle(qs(common::dialog::printTitle));
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         folder_ = QFileInfo(printer.outputFileName()).absolutePath();
-    printText(printer, qs(utf8Text));
+    printText(printer, report::printableLines(utf8Text));
     return true;
 }
 
 QString QtServices::folder() const { return folder_.isEmpty() ? QDir::currentPath() : folder_; }
 
-common::DateTime QtServices::now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
-            t.time().second()};
-}
+common::DateTime QtServices::now() { return common::localNow(); }
 
-void QtServices::openWindow(common::Window window) {
-    const std::string name = window.name();
-    if (FormWindow* open = this->window(window)) {
-        if (open->isMinimized()) open->showNormal();
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto factory = factories_.find(name);
-    if (factory == factories_.end()) throw std::logic_error("window " + name + " was never registered");
-    auto core = factory->second(*this);
-    if (core->name() != name) throw std::logic_error("window " + name + " was registered with the core of " + core->name());
-    common::FormCore* raw = core.get();
-    auto* w = new FormWindow(std::move(core));
-    if (auto printing = printing_.find(name); printing != printing_.end())
-        w->enablePrinting(qs(printing->second.reportButton), [raw, print = printing->second.print] { print(*raw); });
-    windows_.insert(qs(name), w);
-    QObject::connect(w, &FormWindow::closing, w, [this, window] { closed(window); });
-    QObject::connect(w, &QObject::destroyed, w, [this, key = qs(name), w] {
-        auto it = windows_.find(key);
-        if (it != windows_.end() && it.value() == w) windows_.erase(it);
-    });
-    raw->load();
-    w->refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void QtServices::openWindow(common::Window window) { host_.open(window); }
 
-void QtServices::closed(common::Window window) {
-    std::vector<common::Window> open;
-    for (const common::Window w : common::Window::all())
-        if (this->window(w)) open.push_back(w);
-    if (const std::optional<common::Window> next = openAfterClosing(window, open)) openWindow(*next);
-}
-
-void QtServices::closeWindow(common::Window window) {
-    if (FormWindow* w = this->window(window)) {
-        windows_.remove(qs(window.name()));
-        w->close();
-    }
-}
+void QtServices::closeWindow(common::Window window) { host_.close(window); }
 
 }  // namespace app

@@ -1,44 +1,36 @@
 #pragma once
-// The Qt side of the services: message boxes, dialogs, printing, the clock,
-// and the windows of the application, each of which exists at most once.
-#include <QHash>
-#include <QPointer>
+// The Qt face of the services: message boxes, dialogs, printing, the clock,
+// and the windows of the program, which a common::WindowHost keeps (each
+// open at most once, closed after its handler, the menu back after the last
+// sheet); this face only draws them.
+#include <QObject>
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/form_window.h"
 #include "common/services.h"
+#include "common/window_host.h"
 
 class QPrinter;
 
 namespace app {
 
-// Prints plain text on a printer set up already: one line per CR LF, long
-// lines wrapped within the printer's margins, as many pages as it takes, in
-// a Hei face whose text copies out of a PDF file as printed. The area mark
-// U+E010 shows as "²".
-void printText(QPrinter& printer, const QString& text);
+// Prints lines of text (report::printableLines) on a printer set up
+// already: long lines wrapped within the printer's margins, as many pages
+// as it takes, in a Hei face whose text copies out of a PDF file as printed.
+void printText(QPrinter& printer, const std::vector<std::string>& lines);
 
-class QtServices final : public common::Services {
+class QtServices final : public common::Services, private common::WindowFace {
 public:
-    using Factory = std::function<std::unique_ptr<common::FormCore>(common::Services&)>;
-    // How a window prints its report: the report button, whose context menu
-    // offers printing as Ctrl+P does, and the core's print.
-    struct Printing {
-        std::string reportButton;
-        std::function<void(common::FormCore&)> print;
-    };
-
     QtServices();
     ~QtServices() override;
 
-    // The window's core comes from `factory`; a window opened before it was
-    // registered, or registered with another window's core, is a
-    // programming error (std::logic_error).
-    void registerForm(common::Window window, Factory factory, std::optional<Printing> printing = std::nullopt);
+    // The windows that can be opened, each with the factory of its core.
+    common::WindowCatalogue& catalogue() { return host_.catalogue(); }
     // The open window, or nullptr.
     FormWindow* window(common::Window window) const;
     // The same by name, for tools and tests; a name that is no window's is a
@@ -56,20 +48,17 @@ public:
     void closeWindow(common::Window window) override;
 
 private:
+    std::unique_ptr<common::WindowView> createView(common::FormCore& core) override;
+    void later(std::function<void()> task) override;
     // The window in front, to which modal boxes belong.
     QWidget* activeParent() const;
-    // Shows the state of every open window before a modal box appears.
-    void refreshAll();
-    // Opens what follows the closing of `window` (app::openAfterClosing).
-    void closed(common::Window window);
     // Where the save dialog opens and a PDF file is proposed: the folder of
     // the last report saved or printed to a file in this run, else the
     // working folder. Nothing of it outlives the run.
     QString folder() const;
 
-    std::map<std::string, Factory> factories_;
-    std::map<std::string, Printing> printing_;
-    QHash<QString, FormWindow*> windows_;
+    QObject tasks_;  // what `later` runs waits with it
+    common::WindowHost host_;
     common::LocalFileSystem files_;
     QString folder_;
 };

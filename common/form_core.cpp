@@ -1,6 +1,7 @@
 #include "common/form_core.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/numeric.h"
 
@@ -116,11 +117,26 @@ void FormCore::runClick(const State& s) {
 
 void FormCore::userTextEdited(const std::string& control, const std::string& text) {
     if (state(control).desc->kind != ui::Kind::TextBox) return;
+    if (editing_ != control) finishEdit();
+    editing_ = control;
+    editEnded_ = false;
     setText(control, text);
+}
+
+void FormCore::userEndedEdit(const std::string& control) {
+    if (control == editing_) editEnded_ = true;
+}
+
+void FormCore::finishEdit() {
+    if (!editEnded_) return;
+    const std::string box = std::exchange(editing_, {});
+    editEnded_ = false;
+    if (auto it = editFinished_.find(box); it != editFinished_.end()) it->second();
 }
 
 void FormCore::userClicked(const std::string& control) {
     State& s = state(control);
+    finishEdit();
     if (!s.visible) return;
     if (s.desc->kind == ui::Kind::Option) {
         if (!s.checked) select(control);
@@ -130,6 +146,10 @@ void FormCore::userClicked(const std::string& control) {
 }
 
 void FormCore::userEditFinished(const std::string& control) {
+    if (control == editing_) {
+        editing_.clear();
+        editEnded_ = false;
+    }
     auto it = editFinished_.find(control);
     if (it != editFinished_.end()) it->second();
 }

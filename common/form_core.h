@@ -37,12 +37,24 @@ public:
     virtual void printReport() {}
 
     // --- events from the window (the user) ---
-    // The user changed the text of a text box.
+    // The user changed the text of a text box: the box's edit begins, or
+    // goes on.
     void userTextEdited(const std::string& control, const std::string& text);
     // The user clicked a button, a clickable label, or an option (an option
-    // that is selected already does nothing).
+    // that is selected already does nothing). An edit that has ended
+    // (userEndedEdit) is finished first.
     void userClicked(const std::string& control);
-    // The user finished editing a text box (Enter, or the focus left it).
+    // The focus left a text box, or Enter was pressed in it: the edit of the
+    // box, if it is the box being edited, has ended. Its edit-finished
+    // handler runs before the next click or the edit of another box, or when
+    // the window asks (finishEdit), whichever comes first: a face reports the
+    // end of an edit at once and asks for its finish once the gesture that
+    // ended it is over (a mouse button let go), so that a message the
+    // handler shows never takes the click that ended the edit.
+    void userEndedEdit(const std::string& control);
+    // Runs the edit-finished handler of an edit that has ended, if one waits.
+    void finishEdit();
+    // Runs the box's edit-finished handler now.
     void userEditFinished(const std::string& control);
 
     // --- what the window shows ---
@@ -170,6 +182,8 @@ private:
     std::uint64_t revision_ = 0;
     std::string focusRequest_;
     std::uint64_t focusRequests_ = 0;
+    std::string editing_;     // the box last typed into, while its edit lasts
+    bool editEnded_ = false;  // its edit has ended; the finish waits
 };
 
 }  // namespace common

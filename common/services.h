@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/datetime.h"
-
+#include "common/dialog_texts.h"
 #include "common/windows.h"
 
 namespace common {
@@ -69,8 +69,5 @@ public:
     // itself from its own handler; it goes once the handler ends.
     virtual void closeWindow(Window window) = 0;
 };
-
-// The application's title, used on every message box.
-inline constexpr const char* appTitle = "加固设计程序";
 
 }  // namespace common

@@ -5,10 +5,11 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev \
 libgtest-dev googletest fonts-noto-cjk fonts-wqy-zenhei qt6-translations-l10n \
 clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils xvfb xauth"
-# `setup.sh windows` adds the Windows cross compiler and Wine (about 1 GB),
-# which only the tests of the Windows build need.
+# `setup.sh windows` adds what only the Windows build needs (about 1 GB): the
+# cross compiler, Wine for its tests, rsvg-convert and icotool for the
+# program's pictures and icon, NSIS for its setup program.
 if [ "${1:-}" = windows ]; then
-    PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine64"
+    PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils nsis"
 fi
 
 missing=""

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -243,6 +246,33 @@ TEST(DateTimeText, Table) {
     for (const auto& c : cases) {
         EXPECT_EQ(common::dateTimeText(c.t), c.expected);
     }
+}
+
+// The clock reads the local time: the instant 2026-12-13 01:05:07 UTC is
+// 9:05:07 in China (UTC+8), and the day before in New York (UTC-5).
+TEST(LocalDateTime, InTheSystemsTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    // Sets the time zone, or (nullptr) the system's own again.
+    auto zone = [](const char* tz) {
+#ifdef _WIN32
+        _putenv_s("TZ", tz ? tz : "");
+        _tzset();
+#else
+        if (tz) setenv("TZ", tz, 1);
+        else unsetenv("TZ");
+        tzset();
+#endif
+    };
+    using namespace std::chrono;
+    const system_clock::time_point instant = sys_days{year{2026} / 12 / 13} + hours{1} + minutes{5} + seconds{7};
+    zone("CST-8");
+    const DateTime china = common::localDateTime(instant);
+    zone("EST5");
+    const DateTime newYork = common::localDateTime(instant);
+    zone(before ? before->c_str() : nullptr);
+    EXPECT_EQ(common::dateTimeText(china), "2026-12-13 9:05:07");
+    EXPECT_EQ(common::dateTimeText(newYork), "2026-12-12 20:05:07");
 }
 
 TEST(JoinLines, CrLfBetweenLinesOnly) {

@@ -27,6 +27,7 @@
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
 #include "report/gbk.h"
+#include "report/printable.h"
 #include "report/report_writer.h"
 
 namespace {
@@ -182,6 +183,37 @@ TEST_F(BendingReport, PrintedAsWritten) {
     EXPECT_TRUE(services.saveRequests.empty());
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// The lines a face prints: split at every line end, the area mark shown as
+// a superscript two.
+TEST(PrintableLines, Table) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Lines lines;
+    } cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n", {"a", ""}},
+        {"\r\n\r\n", {"", "", ""}},
+        {"a\rb\nc\n\rd", {"a", "b", "c", "", "d"}},
+        {"As=1257mm\xEE\x80\x90\r\n\xEE\x80\x90\xEE\x80\x90", {"As=1257mm\xC2\xB2", "\xC2\xB2\xC2\xB2"}},
+        {"面积\xEE\x80", {"面积\xEE\x80"}},  // a cut mark stays as it is
+    };
+    for (const auto& c : cases) EXPECT_EQ(report::printableLines(c.text), c.lines) << c.text;
+}
+
+TEST_F(BendingReport, PrintsLineByLineWithTheAreaMarkShown) {
+    sheet.userClicked(bending::ctl::calculate);
+    const std::string text = sheet.assembledReport();
+    const std::vector<std::string> lines = report::printableLines(text);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("受拉钢筋面积:1257mm\xC2\xB2") != std::string::npos; }),
+              1);
+    EXPECT_EQ(lines.back(), report::banner);
 }
 
 TEST_F(BendingReport, OverwriteQuestion) {

@@ -141,6 +141,49 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     EXPECT_EQ(services.printed.size(), 1u);
 }
 
+// The end of an edit the focus has left (reported at once, finished later)
+// runs before the next click or the typing in another box, or when the
+// window asks; while the focus stays in the box (a click on a label) the
+// edit goes on. The click that ended it comes after its message.
+TEST(ShearEdits, AnEndedEditFinishesBeforeWhatTheUserDoesNext) {
+    const std::string wrong = "数据不正确，请重新输入";
+    const std::string noDistance = "数据失常请核实，程序默认剪跨比为1.5";
+    enum class Next { ConcentratedLoad, TypeInAnotherBox, Finish };
+    const struct {
+        const char* what;
+        const char* endedIn;  // the box the focus left; nullptr: none
+        Next next;
+        std::vector<std::string> messages;
+        const char* diameter;
+    } cases[] = {
+        {"the click that ended the edit", "Text10", Next::ConcentratedLoad, {wrong, noDistance}, "6"},
+        {"typing in the next box", "Text10", Next::TypeInAnotherBox, {wrong}, "6"},
+        {"the window asks", "Text10", Next::Finish, {wrong}, "6"},
+        {"a click while the edit goes on", nullptr, Next::ConcentratedLoad, {noDistance}, "3"},
+        {"the window asks while the edit goes on", nullptr, Next::Finish, {}, "3"},
+        {"another box's end", "Text1", Next::Finish, {}, "3"},
+    };
+    for (const auto& c : cases) {
+        FakeServices services;
+        shear::ShearSheet sheet(services);
+        sheet.load();
+        sheet.userTextEdited(ctl::stirrupDiameter, "3");
+        if (c.endedIn) sheet.userEndedEdit(c.endedIn);
+        switch (c.next) {
+        case Next::ConcentratedLoad:
+            services.inputs.push_back(std::nullopt);
+            sheet.userClicked(member(ctl::loadType, 1));
+            break;
+        case Next::TypeInAnotherBox: sheet.userTextEdited(ctl::beamWidth, "300"); break;
+        case Next::Finish: sheet.finishEdit(); break;
+        }
+        EXPECT_EQ(services.messages, c.messages) << c.what;
+        EXPECT_EQ(sheet.text(ctl::stirrupDiameter), c.diameter) << c.what;
+        sheet.finishEdit();  // nothing waits any more
+        EXPECT_EQ(services.messages.size(), c.messages.size()) << c.what;
+    }
+}
+
 TEST_F(Shear, LoadTypeAndShearSpanRatio) {
     struct Case {
         std::string option;

@@ -44,6 +44,7 @@
 #include "app/qt_services.h"
 #include "bending/bending_sheet.h"
 #include "report/gbk.h"
+#include "report/printable.h"
 #include "shear/shear_report.h"
 #include "shear/shear_sheet.h"
 
@@ -108,7 +109,7 @@ TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
     app::QtServices empty;
     EXPECT_THROW(empty.openWindow(common::Window::bending), std::logic_error);
     // A window registered with another window's core.
-    empty.registerForm(common::Window::about, [](common::Services& s) { return std::make_unique<menu::Menu>(s); });
+    empty.catalogue().add(common::Window::about, [](common::Services& s) { return std::make_unique<menu::Menu>(s); });
     EXPECT_THROW(empty.openWindow(common::Window::about), std::logic_error);
 }
 
@@ -1271,7 +1272,7 @@ TEST(Printing, LongTextWrapsWithinTheMarginsOverSeveralPages) {
     for (int i = 1; i <= 120; ++i) text += QStringLiteral("第%1行\r\n").arg(i);
     text += QString(200, QChar(0x52A0)) + QStringLiteral("\r\n");  // 加 × 200
     text += QStringLiteral("y=") + QString(300, QLatin1Char('x'));
-    app::printText(printer, text);
+    app::printText(printer, report::printableLines(text.toStdString()));
 
     const QString plain = pdfText(pdf);
     EXPECT_TRUE(plain.contains(QStringLiteral("第1行")));

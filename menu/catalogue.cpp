@@ -1,0 +1,34 @@
+#include "menu/catalogue.h"
+
+#include "anchorage/anchorage_sheet.h"
+#include "bending/bending_sheet.h"
+#include "column/column_sheet.h"
+#include "menu/menu.h"
+#include "rebar_area/rebar_area_sheet.h"
+#include "shear/shear_legends.h"
+#include "shear/shear_sheet.h"
+
+namespace menu {
+
+namespace {
+
+template <class Core> common::WindowCatalogue::Factory make() {
+    return [](common::Services& services) { return std::make_unique<Core>(services); };
+}
+
+}  // namespace
+
+void addProgramWindows(common::WindowCatalogue& catalogue) {
+    using W = common::Window;
+    catalogue.add(W::menu, make<Menu>());
+    catalogue.add(W::about, make<About>());
+    catalogue.add(W::bending, make<bending::BendingSheet>());
+    catalogue.add(W::shear, make<shear::ShearSheet>());
+    catalogue.add(W::uHoopLegend, make<shear::UHoopLegend>());
+    catalogue.add(W::bondingFormLegend, make<shear::BondingFormLegend>());
+    catalogue.add(W::column, make<column::ColumnSheet>());
+    catalogue.add(W::anchorage, make<anchorage::AnchorageSheet>());
+    catalogue.add(W::rebarArea, make<rebar_area::RebarAreaSheet>());
+}
+
+}  // namespace menu

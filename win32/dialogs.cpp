@@ -1,0 +1,114 @@
+#include "win32/dialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "common/dialog_texts.h"
+#include "win32/resource_ids.h"
+#include "win32/wide.h"
+
+namespace win32 {
+
+namespace {
+
+const std::wstring& title() {
+    static const std::wstring t = widen(common::appTitle);
+    return t;
+}
+
+// CR LF line ends as the boxes want them.
+std::wstring boxText(const std::string& text) {
+    std::wstring out;
+    for (wchar_t c : widen(text)) {
+        if (c == L'\n' && (out.empty() || out.back() != L'\r')) out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+struct InputState {
+    std::wstring prompt;
+    std::wstring answer;
+};
+
+INT_PTR CALLBACK inputProc(HWND dialog, UINT message, WPARAM w, LPARAM l) {
+    auto* state = reinterpret_cast<InputState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrW(dialog, DWLP_USER, l);
+        state = reinterpret_cast<InputState*>(l);
+        SetWindowTextW(dialog, title().c_str());
+        SetDlgItemTextW(dialog, JIAGU_INPUT_PROMPT, state->prompt.c_str());
+        SetDlgItemTextW(dialog, IDOK, widen(common::dialog::ok).c_str());
+        SetDlgItemTextW(dialog, IDCANCEL, widen(common::dialog::cancel).c_str());
+        SetFocus(GetDlgItem(dialog, JIAGU_INPUT_ANSWER));
+        return FALSE;  // the focus is set
+    case WM_COMMAND:
+        if (LOWORD(w) == IDOK) {
+            HWND edit = GetDlgItem(dialog, JIAGU_INPUT_ANSWER);
+            state->answer.assign(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+            state->answer.resize(static_cast<size_t>(
+                GetWindowTextW(edit, state->answer.data(), static_cast<int>(state->answer.size()))));
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        if (LOWORD(w) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    default: return FALSE;
+    }
+}
+
+}  // namespace
+
+void showMessage(HWND owner, const std::string& text) {
+    MessageBoxW(owner, boxText(text).c_str(), title().c_str(), MB_OK);
+}
+
+common::Services::Answer askQuestion(HWND owner, const std::string& text) {
+    switch (MessageBoxW(owner, boxText(text).c_str(), title().c_str(), MB_YESNOCANCEL | MB_DEFBUTTON1)) {
+    case IDYES: return common::Services::Answer::Yes;
+    case IDNO: return common::Services::Answer::No;
+    default: return common::Services::Answer::Cancel;
+    }
+}
+
+std::optional<std::string> askText(HWND owner, const std::string& prompt) {
+    InputState state{boxText(prompt), {}};
+    const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(JIAGU_INPUT_DIALOG), owner,
+                                           inputProc, reinterpret_cast<LPARAM>(&state));
+    if (result != IDOK) return std::nullopt;
+    return narrow(state.answer);
+}
+
+std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
+                                        const std::wstring& folder) {
+    // "计算书 (*.doc)", then the pattern, each ended by a null character.
+    const std::wstring pattern = widen(common::dialog::reportFiles);
+    std::wstring filter = fileType + L" (" + pattern + L")";
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    std::vector<wchar_t> path(32768, L'\0');
+    initialName.copy(path.data(), std::min(initialName.size(), path.size() - 1));
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = path.data();
+    ofn.nMaxFile = static_cast<DWORD>(path.size());
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    const std::wstring title = widen(common::dialog::saveTitle);
+    ofn.lpstrTitle = title.c_str();
+    ofn.lpstrDefExt = L"doc";
+    // The report writer asks about an existing file itself.
+    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&ofn)) return std::nullopt;
+    return std::wstring(path.data());
+}
+
+}  // namespace win32

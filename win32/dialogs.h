@@ -1,0 +1,22 @@
+#pragma once
+// The modal boxes of the program, titled with its title.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "common/services.h"
+
+namespace win32 {
+
+void showMessage(HWND owner, const std::string& text);
+// Yes, No and Cancel, Yes the default; closing the box is Cancel.
+common::Services::Answer askQuestion(HWND owner, const std::string& text);
+// The prompt, an empty answer, 确定 and 取消; nullopt on 取消.
+std::optional<std::string> askText(HWND owner, const std::string& prompt);
+// The save dialog for a file of `fileType` (*.doc), in `folder` when it is
+// not empty; the path chosen, or nullopt.
+std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
+                                        const std::wstring& folder);
+
+}  // namespace win32

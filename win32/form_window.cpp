@@ -1,0 +1,554 @@
+#include "win32/form_window.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "win32/artwork.h"
+#include "win32/control_ids.h"
+#include "win32/look.h"
+#include "win32/resource_ids.h"
+#include "win32/services.h"
+#include "win32/wide.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t className[] = L"JiaguForm";
+constexpr UINT_PTR editTimer = 1;
+constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
+
+bool anyMouseButtonHeld() {
+    return (GetKeyState(VK_LBUTTON) | GetKeyState(VK_RBUTTON) | GetKeyState(VK_MBUTTON)) & 0x8000;
+}
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A face pressed in: a light face a good deal darker, a dark one lighter.
+ui::Rgb pressedFace(ui::Rgb rgb) {
+    const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    const bool light = std::max({r, g, b}) + std::min({r, g, b}) >= 256;
+    auto f = [light](int c) { return light ? c * 100 / 135 : std::min(255, c * 3 / 2); };
+    return static_cast<ui::Rgb>((f(r) << 16) | (f(g) << 8) | f(b));
+}
+
+bool isGraphical(const ui::Control& c) {
+    return (c.kind == ui::Kind::Button || c.kind == ui::Kind::Option) && (c.graphical || !c.picture.empty());
+}
+
+}  // namespace
+
+void FormWindow::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = className;
+    RegisterClassExW(&wc);
+}
+
+FormWindow::FormWindow(Win32Services& host, std::unique_ptr<common::FormCore> core)
+    : host_(host), core_(std::move(core)) {
+    const ui::Form& form = core_->form();
+    CreateWindowExW(windowExStyle, className, widen(form.caption).c_str(), windowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    build();
+    layout(GetDpiForWindow(hwnd_));
+}
+
+FormWindow::~FormWindow() {
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (tooltip_) DestroyWindow(tooltip_);
+    if (backgroundBrush_) DeleteObject(backgroundBrush_);
+    if (background_) DeleteObject(background_);
+    for (HICON icon : icons_)
+        if (icon) DestroyIcon(icon);
+}
+
+void FormWindow::build() {
+    const ui::Form& form = core_->form();
+    std::map<std::string, size_t> frames;
+    items_.reserve(form.controls.size());
+    for (size_t i = 0; i < form.controls.size(); ++i) {
+        const ui::Control& c = form.controls[i];
+        Item item{&c};
+        HWND parent = hwnd_;
+        if (auto it = frames.find(c.parent); !c.parent.empty() && it != frames.end()) {
+            item.frame = static_cast<int>(it->second);
+            parent = items_[it->second].hwnd;
+        }
+        item.hwnd = createControl(c, parent, firstControlId + static_cast<int>(i));
+        if (c.kind == ui::Kind::Frame) {
+            frames[c.name()] = i;
+            SetWindowSubclass(item.hwnd, frameProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+        byHwnd_[item.hwnd] = i;
+        items_.push_back(item);
+        if (!c.description.empty()) addTooltip(item.hwnd, c.description);
+    }
+    // Later controls lie on top of earlier ones: each goes to the top of its
+    // siblings in turn.
+    for (const Item& item : items_)
+        SetWindowPos(item.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HWND FormWindow::createControl(const ui::Control& c, HWND parent, int id) {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (c.visible ? WS_VISIBLE : 0);
+    DWORD exStyle = 0;
+    const wchar_t* cls = L"STATIC";
+    switch (c.kind) {
+    case ui::Kind::Label:
+    {
+        // A caption in a box lower than two lines of its font stays on one
+        // line (a word that does not fit would go below the box).
+        const double points = c.font.points > 0 ? c.font.points : core_->form().font.points;
+        const bool oneLine = c.height < 2 * points * 20;
+        if (c.align == ui::Align::Center) {
+            style |= SS_CENTER | (oneLine ? SS_CENTERIMAGE : 0);
+        } else {
+            style |= oneLine ? SS_LEFTNOWORDWRAP : SS_LEFT;
+        }
+        style |= SS_NOPREFIX;
+        if (c.clickable) style |= SS_NOTIFY;
+        if (c.border) style |= WS_BORDER;
+        break;
+    }
+    case ui::Kind::Picture: style |= SS_OWNERDRAW; break;
+    case ui::Kind::TextBox:
+        cls = L"EDIT";
+        style |= WS_TABSTOP | ES_AUTOHSCROLL;
+        exStyle |= WS_EX_CLIENTEDGE;
+        break;
+    case ui::Kind::Button:
+        cls = L"BUTTON";
+        style |= WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE;
+        break;
+    case ui::Kind::Option:
+        cls = L"BUTTON";
+        style |= BS_AUTORADIOBUTTON | BS_MULTILINE | (c.graphical ? BS_PUSHLIKE : 0);
+        break;
+    case ui::Kind::Frame:
+        cls = L"BUTTON";
+        style |= BS_GROUPBOX | WS_CLIPCHILDREN;
+        exStyle |= WS_EX_CONTROLPARENT;
+        break;
+    }
+    HWND hwnd = CreateWindowExW(exStyle, cls, widen(c.kind == ui::Kind::TextBox ? "" : c.caption).c_str(), style,
+                                0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
+    // Options of another colour than the theme's keep the classic look,
+    // whose text takes the colour the window gives it.
+    if (c.kind == ui::Kind::Option && !c.graphical && c.fore && *c.fore != 0) SetWindowTheme(hwnd, L"", L"");
+    return hwnd;
+}
+
+void FormWindow::addTooltip(HWND control, const std::string& text) {
+    if (!tooltip_) {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+        SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
+    }
+    std::wstring wide = widen(text);
+    TOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = hwnd_;
+    info.uId = reinterpret_cast<UINT_PTR>(control);
+    info.lpszText = wide.data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void FormWindow::layout(UINT dpi) {
+    dpi_ = dpi;
+    const ui::Form& form = core_->form();
+    RECT frame{0, 0, scaled(form.width, dpi), scaled(form.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Item& item : items_) {
+        const ui::Control& c = *item.desc;
+        SetWindowPos(item.hwnd, nullptr, scaled(c.left, dpi), scaled(c.top, dpi), scaled(c.width, dpi),
+                     scaled(c.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(c.font, form.font, dpi)), FALSE);
+    }
+    composeBackground();
+    for (HICON& icon : icons_)
+        if (icon) DestroyIcon(icon);
+    if (!form.icon.empty()) {
+        const int sizes[2] = {GetSystemMetricsForDpi(SM_CXICON, dpi), GetSystemMetricsForDpi(SM_CXSMICON, dpi)};
+        for (int i = 0; i < 2; ++i) {
+            icons_[i] = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(JIAGU_ICON),
+                                                      IMAGE_ICON, sizes[i], sizes[i], 0));
+            SendMessageW(hwnd_, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icons_[i]));
+        }
+    }
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void FormWindow::composeBackground() {
+    const ui::Form& form = core_->form();
+    RECT client{0, 0, scaled(form.width, dpi_), scaled(form.height, dpi_)};
+    HDC screen = GetDC(hwnd_);
+    HBITMAP composed = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, composed);
+    FillRect(dc, &client, form.back ? brushFor(*form.back) : GetSysColorBrush(COLOR_BTNFACE));
+    if (!form.background.empty()) win32::drawPicture(dc, picture(form.background, dpi_), 0, 0);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(hwnd_, screen);
+    if (backgroundBrush_) DeleteObject(backgroundBrush_);
+    if (background_) DeleteObject(background_);
+    background_ = composed;
+    backgroundBrush_ = CreatePatternBrush(composed);
+}
+
+// Fills a child's client area with what lies under it: its frame's face,
+// or the window's background.
+void FormWindow::paintBackground(HDC dc, HWND child) {
+    RECT area;
+    GetClientRect(child, &area);
+    const Item* item = itemOf(child);
+    if (item && item->frame >= 0 && items_[static_cast<size_t>(item->frame)].desc->back) {
+        FillRect(dc, &area, brushFor(*items_[static_cast<size_t>(item->frame)].desc->back));
+        return;
+    }
+    POINT origin{0, 0};
+    MapWindowPoints(child, hwnd_, &origin, 1);
+    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+    FillRect(dc, &area, backgroundBrush_);
+}
+
+LRESULT FormWindow::colours(HDC dc, HWND child, bool edit) {
+    const Item* item = itemOf(child);
+    if (!item) return 0;
+    const ui::Control& c = *item->desc;
+    SetTextColor(dc, c.fore ? colour(*c.fore) : GetSysColor(edit ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    if (c.back) {
+        SetBkColor(dc, colour(*c.back));
+        return reinterpret_cast<LRESULT>(brushFor(*c.back));
+    }
+    if (edit) {
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    // A control without a face of its own shows what lies under it.
+    SetBkMode(dc, TRANSPARENT);
+    if (item->frame >= 0 && items_[static_cast<size_t>(item->frame)].desc->back)
+        return reinterpret_cast<LRESULT>(brushFor(*items_[static_cast<size_t>(item->frame)].desc->back));
+    POINT origin{0, 0};
+    MapWindowPoints(child, hwnd_, &origin, 1);
+    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+    return reinterpret_cast<LRESULT>(backgroundBrush_);
+}
+
+void FormWindow::drawPicture(const DRAWITEMSTRUCT& d) {
+    const Item* item = itemOf(d.hwndItem);
+    if (!item) return;
+    if (item->desc->back) {
+        FillRect(d.hDC, &d.rcItem, brushFor(*item->desc->back));
+    } else {
+        paintBackground(d.hDC, d.hwndItem);
+    }
+    // At its own size from the top-left corner, not scaled.
+    if (!item->desc->picture.empty()) win32::drawPicture(d.hDC, picture(item->desc->picture, dpi_), 0, 0);
+}
+
+// A button with a coloured face or a picture for its face, and a
+// push-button-style option: the face, its edge raised or pressed in, the
+// caption, and the focus.
+LRESULT FormWindow::customDraw(NMCUSTOMDRAW& cd) {
+    const Item* item = itemOf(cd.hdr.hwndFrom);
+    if (!item || !isGraphical(*item->desc) || cd.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    const ui::Control& c = *item->desc;
+    const bool down = (cd.uItemState & CDIS_SELECTED) ||
+                      SendMessageW(cd.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    HDC dc = cd.hdc;
+    RECT area = cd.rc;
+    const ui::Rgb face = c.back.value_or(0xE0E0E0);
+    FillRect(dc, &area, brushFor(down && c.picture.empty() ? pressedFace(face) : face));
+    if (!c.picture.empty()) {
+        const Picture& p = picture(c.picture, dpi_);
+        const int border = scaled(30, dpi_);
+        RECT inner = area;
+        InflateRect(&inner, -border, -border);
+        if (p.bitmap && p.width > 0 && p.height > 0) {
+            const int saved = SaveDC(dc);
+            IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+            int left = inner.left + (inner.right - inner.left - p.width) / 2;
+            while (left > inner.left) left -= p.width;
+            int top = inner.top + (inner.bottom - inner.top - p.height) / 2;
+            while (top > inner.top) top -= p.height;
+            for (int y = top; y < inner.bottom; y += p.height)
+                for (int x = left; x < inner.right; x += p.width) win32::drawPicture(dc, p, x, y);
+            RestoreDC(dc, saved);
+        }
+        if (down) {
+            HPEN pen = CreatePen(PS_INSIDEFRAME, border, colour(0xFFD000));
+            HGDIOBJ oldPen = SelectObject(dc, pen);
+            HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+            Rectangle(dc, area.left, area.top, area.right, area.bottom);
+            SelectObject(dc, oldBrush);
+            SelectObject(dc, oldPen);
+            DeleteObject(pen);
+        } else {
+            DrawEdge(dc, &area, EDGE_RAISED, BF_RECT);
+        }
+    } else {
+        DrawEdge(dc, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    }
+    const std::wstring text = windowText(cd.hdr.hwndFrom);
+    HGDIOBJ oldFont = SelectObject(dc, fontFor(c.font, core_->form().font, dpi_));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour(c.fore.value_or(0x000000)));
+    RECT textArea = area;
+    InflateRect(&textArea, -2, -2);
+    if (down) OffsetRect(&textArea, 1, 1);
+    RECT measured = textArea;
+    DrawTextW(dc, text.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    const int shift = std::max(0L, ((textArea.bottom - textArea.top) - (measured.bottom - measured.top)) / 2);
+    textArea.top += shift;
+    DrawTextW(dc, text.c_str(), -1, &textArea, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    if ((cd.uItemState & CDIS_FOCUS) && !(SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        RECT focus = area;
+        InflateRect(&focus, -3, -3);
+        DrawFocusRect(dc, &focus);
+    }
+    return CDRF_SKIPDEFAULT;
+}
+
+void FormWindow::command(int id, int code) {
+    const size_t index = static_cast<size_t>(id - firstControlId);
+    if (id < firstControlId || index >= items_.size() || updating_) return;
+    const Item& item = items_[index];
+    const std::string name = item.desc->name();
+    switch (item.desc->kind) {
+    case ui::Kind::TextBox:
+        if (code == EN_CHANGE) {
+            const std::string text = narrow(windowText(item.hwnd));
+            forward([&] { core_->userTextEdited(name, text); });
+        } else if (code == EN_KILLFOCUS && !closing_) {
+            // A message the end of an edit shows must not come inside the
+            // mouse press that moved the focus away: the press would be
+            // lost. It is reported once the buttons are up (after the
+            // click of the button pressed).
+            if (std::find(waitingEdits_.begin(), waitingEdits_.end(), name) == waitingEdits_.end())
+                waitingEdits_.push_back(name);
+            SetTimer(hwnd_, editTimer, USER_TIMER_MINIMUM, nullptr);
+        }
+        break;
+    case ui::Kind::Button:
+    case ui::Kind::Option:
+        if (code == BN_CLICKED) {
+            // An option that takes the focus without the mouse reports a
+            // click; only a real click or a checked option selects.
+            if (item.desc->kind == ui::Kind::Option && SendMessageW(item.hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                break;
+            forward([&] { core_->userClicked(name); });
+        }
+        break;
+    case ui::Kind::Label:
+        if (code == STN_CLICKED && item.desc->clickable) forward([&] { core_->userClicked(name); });
+        break;
+    default: break;
+    }
+}
+
+void FormWindow::finishEdits() {
+    if (anyMouseButtonHeld()) return;  // the timer comes again
+    KillTimer(hwnd_, editTimer);
+    std::vector<std::string> names;
+    names.swap(waitingEdits_);
+    for (const std::string& name : names) {
+        if (closing_) return;
+        forward([&] { core_->userEditFinished(name); });
+    }
+}
+
+void FormWindow::contextMenu(HWND control, POINT at) {
+    const std::optional<ui::Button> report = core_->reportButton();
+    const Item* item = itemOf(control);
+    if (!report || !item || item->desc->name() != std::string(*report)) return;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, (widen(common::dialog::printCommand) + L"\tCtrl+P").c_str());
+    if (at.x == -1 && at.y == -1) {
+        RECT r;
+        GetWindowRect(control, &r);
+        at = {r.left, r.bottom};
+    }
+    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
+    DestroyMenu(menu);
+    if (chosen == 1) forward([&] { core_->printReport(); });
+}
+
+void FormWindow::forward(const std::function<void()>& event) {
+    ++busy_;
+    event();
+    refresh();
+    if (--busy_ == 0 && closing_) host_.discardLater(this);
+}
+
+void FormWindow::requestClose() {
+    if (closing_) return;
+    closing_ = true;
+    ShowWindow(hwnd_, SW_HIDE);
+    if (busy_ == 0) host_.discardLater(this);
+}
+
+void FormWindow::show() {
+    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) {
+        // The first stop of the tab order.
+        for (const std::string& stop : core_->form().tabOrder)
+            if (const Item* item = stopItem(stop)) {
+                focusControl(*item);
+                break;
+            }
+    }
+}
+
+void FormWindow::refresh() {
+    if (shownRevision_ == core_->revision() && shownFocusRequests_ == core_->focusRequests()) return;
+    shownRevision_ = core_->revision();
+    updating_ = true;
+    for (const Item& item : items_) {
+        const ui::Control& c = *item.desc;
+        const std::string name = c.name();
+        if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture) {
+            const std::wstring text = widen(core_->text(name));
+            if (windowText(item.hwnd) != text) {
+                SetWindowTextW(item.hwnd, text.c_str());
+                if (c.kind == ui::Kind::Label) InvalidateRect(item.hwnd, nullptr, TRUE);
+            }
+        }
+        if (c.kind == ui::Kind::Option) {
+            const WPARAM check = core_->checked(name) ? BST_CHECKED : BST_UNCHECKED;
+            if (static_cast<WPARAM>(SendMessageW(item.hwnd, BM_GETCHECK, 0, 0)) != check)
+                SendMessageW(item.hwnd, BM_SETCHECK, check, 0);
+        }
+        const bool visible = core_->visible(name);
+        if (((GetWindowLongW(item.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
+            ShowWindow(item.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    updating_ = false;
+    applyFocusRequest();
+}
+
+// The control a check's message concerns takes the focus, its text selected.
+void FormWindow::applyFocusRequest() {
+    if (shownFocusRequests_ == core_->focusRequests()) return;
+    shownFocusRequests_ = core_->focusRequests();
+    for (const Item& item : items_)
+        if (item.desc->name() == core_->focusRequest() && shows(item)) {
+            focusControl(item);
+            break;
+        }
+}
+
+LRESULT CALLBACK FormWindow::proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(message, w, l) : DefWindowProcW(hwnd, message, w, l);
+}
+
+// A group box holds its options: what they report goes to the window, and
+// it shows its face without a frame line.
+LRESULT CALLBACK FormWindow::frameProc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self) {
+    auto* window = reinterpret_cast<FormWindow*>(self);
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT: return SendMessageW(window->hwnd_, message, w, l);
+    case WM_NCHITTEST: return HTCLIENT;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        const Item* item = window->itemOf(hwnd);
+        if (item && item->desc->back) {
+            FillRect(dc, &ps.rcPaint, brushFor(*item->desc->back));
+        } else {
+            window->paintBackground(dc, hwnd);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    default: return DefSubclassProc(hwnd, message, w, l);
+    }
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        HDC dc = reinterpret_cast<HDC>(w);
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, background_);
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), false);
+    case WM_CTLCOLOREDIT: return colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), true);
+    case WM_DRAWITEM: drawPicture(*reinterpret_cast<DRAWITEMSTRUCT*>(l)); return TRUE;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(l);
+        if (header->code == NM_CUSTOMDRAW) return customDraw(*reinterpret_cast<NMCUSTOMDRAW*>(l));
+        return 0;
+    }
+    case WM_COMMAND:
+        if (l) command(LOWORD(w), HIWORD(w));
+        return 0;
+    case WM_TIMER:
+        if (w == editTimer) finishEdits();
+        return 0;
+    case WM_SETCURSOR: {
+        const Item* item = itemOf(reinterpret_cast<HWND>(w));
+        if (item && item->desc->clickable) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    }
+    case WM_CONTEXTMENU: contextMenu(reinterpret_cast<HWND>(w), {GET_X_LPARAM(l), GET_Y_LPARAM(l)}); return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layout(HIWORD(w));
+        return 0;
+    }
+    case WM_CLOSE: host_.closeWindow(*common::Window::named(core_->name())); return 0;
+    default: break;
+    }
+    return DefWindowProcW(hwnd_, message, w, l);
+}
+
+}  // namespace win32

@@ -1,0 +1,32 @@
+// The program on Windows: the services, every window, the main menu, and
+// the message loop until the last window has closed.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "win32/services.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // The manifest asks for per-monitor DPI (v2); this holds where it is not read.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    win32::FormWindow::registerClass(instance);
+    int code = 0;
+    {
+        win32::Win32Services services;
+        win32::registerForms(services);
+        services.openWindow(common::Window::menu);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            win32::FormWindow* window = services.windowOf(msg.hwnd);
+            if (window && window->takeKey(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        code = static_cast<int>(msg.wParam);
+    }
+    CoUninitialize();
+    return code;
+}

@@ -1,0 +1,107 @@
+#include "win32/printing.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+namespace win32 {
+
+namespace {
+
+constexpr int marginTenthsOfMm = 200;
+
+// The print dialog's printer set up for A4; nullptr on Cancel.
+HDC choosePrinter(HWND owner) {
+    HGLOBAL setup = GlobalAlloc(GHND, sizeof(DEVMODEW));
+    if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(setup))) {
+        mode->dmSize = sizeof(DEVMODEW);
+        mode->dmFields = DM_PAPERSIZE;
+        mode->dmPaperSize = DMPAPER_A4;
+        GlobalUnlock(setup);
+    }
+    PRINTDLGW pd{};
+    pd.lStructSize = sizeof(pd);
+    pd.hwndOwner = owner;
+    pd.hDevMode = setup;
+    pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+    const BOOL chosen = PrintDlgW(&pd);
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+    return chosen ? pd.hDC : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::wstring>> pagesOf(std::wstring text, int linesPerPage,
+                                               const std::function<size_t(std::wstring_view)>& fitting) {
+    std::replace(text.begin(), text.end(), L'\uE010', L'\u00B2');
+    std::vector<std::vector<std::wstring>> pages(1);
+    auto add = [&](std::wstring line) {
+        if (static_cast<int>(pages.back().size()) >= std::max(1, linesPerPage)) pages.emplace_back();
+        pages.back().push_back(std::move(line));
+    };
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find(L'\n', at);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring_view line(text.data() + at, end - at);
+        if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
+        do {
+            const size_t fit = line.empty() ? 0 : std::clamp<size_t>(fitting(line), 1, line.size());
+            add(std::wstring(line.substr(0, fit)));
+            line.remove_prefix(fit);
+        } while (!line.empty());
+        if (end == text.size()) break;
+        at = end + 1;
+    }
+    return pages;
+}
+
+bool printWithDialog(HWND owner, const std::wstring& documentName, const std::wstring& text) {
+    HDC dc = choosePrinter(owner);
+    if (!dc) return false;
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    const int marginX = MulDiv(marginTenthsOfMm, dpiX, 254), marginY = MulDiv(marginTenthsOfMm, dpiY, 254);
+    const int left = std::max(0, marginX - GetDeviceCaps(dc, PHYSICALOFFSETX));
+    const int top = std::max(0, marginY - GetDeviceCaps(dc, PHYSICALOFFSETY));
+    const int width = GetDeviceCaps(dc, PHYSICALWIDTH) - 2 * marginX;
+    const int height = GetDeviceCaps(dc, PHYSICALHEIGHT) - 2 * marginY;
+    HFONT font = CreateFontW(-MulDiv(105, dpiY, 720), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+    const auto pages = pagesOf(text, height / step, [dc, width](std::wstring_view line) {
+        int fit = 0;
+        SIZE size;
+        GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), width, &fit, nullptr, &size);
+        return static_cast<size_t>(fit);
+    });
+    DOCINFOW doc{};
+    doc.cbSize = sizeof(doc);
+    doc.lpszDocName = documentName.c_str();
+    bool printed = StartDocW(dc, &doc) > 0;
+    for (size_t p = 0; printed && p < pages.size(); ++p) {
+        printed = StartPage(dc) > 0;
+        SelectObject(dc, font);  // a new page may reset the device context
+        SetBkMode(dc, TRANSPARENT);
+        int y = top;
+        for (const std::wstring& line : pages[p]) {
+            TextOutW(dc, left, y, line.c_str(), static_cast<int>(line.size()));
+            y += step;
+        }
+        printed = printed && EndPage(dc) > 0;
+    }
+    if (printed) {
+        EndDoc(dc);
+    } else {
+        AbortDoc(dc);
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return true;
+}
+
+}  // namespace win32
