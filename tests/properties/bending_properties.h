@@ -81,8 +81,13 @@ inline double widthRounding(const Input& in, const Outcome& out) {
         (wf * in.ff * sheet);
     const double moment =
         (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * 0.01 * in.ef * wf * sheet);
+    // At x = 2a a capped wf (1.0) carries no rounding, and its terms may
+    // be beyond the arithmetic (x = 2a of a subnormal cover).
+    const bool wfRounds = !out.atTwoA || out.wf < 1;
     const double utilisation =
-        std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) / (::bending::designStrain * wf);
+        wfRounds ? std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) /
+                       (::bending::designStrain * wf)
+                 : 0;
     return force + moment + utilisation + roundingOf(out.bf);
 }
 
