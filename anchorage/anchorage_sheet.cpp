@@ -156,6 +156,24 @@ void AnchorageSheet::calculate() {
     setText(ctl::tensionLength, results.tension);
     setText(ctl::compressionLength, results.compression);
     if (thickness) setText(ctl::minThickness, results.thickness);
+    if (thickness)
+        book_ = BookData{in,
+                         out,
+                         selectedCaption(ctl::steel),
+                         selectedCaption(ctl::concrete),
+                         selectedCaption(ctl::seismicZone),
+                         selectedCaption(ctl::siteClass),
+                         selectedCaption(ctl::member),
+                         common::leadingNumber(text(ctl::cover)),
+                         fromTension,
+                         *thickness,
+                         results};
 }
+
+void AnchorageSheet::exportBook() {
+    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+}
+
+std::optional<ui::Button> AnchorageSheet::bookButton() const { return ctl::calculate; }
 
 }  // namespace anchorage

@@ -3,8 +3,10 @@
 // structural adhesive. This holds the handlers of its controls; the boxes
 // and options hold the inputs, read once at each calculation. The design is
 // in anchorage_design.h, the texts it shows in anchorage_report.h.
+#include <optional>
 #include <string>
 
+#include "anchorage/anchorage_book.h"
 #include "anchorage/anchorage_design.h"
 #include "common/form_core.h"
 
@@ -20,6 +22,13 @@ public:
     // as selected.
     Input input() const;
 
+    // The calculation book in Word of the last calculation that gave lengths
+    // (Ctrl+E, or the calculate button's context menu).
+    void exportBook() override;
+    std::optional<ui::Button> bookButton() const override;
+    // That calculation, as the book is written from it.
+    const std::optional<BookData>& bookData() const { return book_; }
+
 private:
     void formLoad() override;
     void chooseSeismicZone(int index);  // the seismic-zone options
@@ -27,6 +36,8 @@ private:
     void showDiagram();
     void hideDiagram();
     void calculate();  // the calculate button
+
+    std::optional<BookData> book_;
 };
 
 }  // namespace anchorage

@@ -36,6 +36,7 @@ void existingCapacity(const Input& in, Outcome& out) {
     out.ho = h - a;
     out.zetaBho = 0.8 * out.ho / (1 + fy / 660);
     double xPrime = (in.As - in.AsPrime) * fy / (b * fc);
+    out.xPrimeComputed = xPrime;
     if (2 * a > xPrime) {
         xPrime = 2 * a;
     } else if (xPrime > out.zetaBho) {
@@ -60,6 +61,7 @@ std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
     const double disc = fcbh * fcbh + 2 * fc * b * (fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * units::kNm);
     if (disc < 0) return Verdict::Refused;
     out.x = (fcbh - std::sqrt(disc)) / (fc * b);
+    out.xComputed = out.x;
     if (2 * a >= out.x) {
         out.x = 2 * a;
     } else if (out.x >= out.xLimit) {
@@ -76,6 +78,7 @@ void lagStrain(const Input& in, Outcome& out) {
     out.epsFo = out.alphaF * in.Mok * (units::kNm / units::Es) / (in.As * out.ho);
     // 0.01 is the sheet's design tensile strain (ff/Ef of both grades).
     out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / designStrain;
+    out.wfComputed = out.wf;
     if (out.wf > 1.0) out.wf = 1.0;
 }
 
@@ -96,6 +99,7 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
         out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
     }
     out.widerThanBeam = out.bf > b;
+    out.Af = nf * tf * out.bf;
     // Rounding noise at M = Mu may leave a width a hair below zero; it
     // shows as 0.00. A width that would read negative is refused, and so is
     // one of 10^15 mm or more, whose text would carry more digits than the

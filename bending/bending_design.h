@@ -53,17 +53,21 @@ struct Outcome {
     double km = 0;           // thickness reduction: 1.16 − nf·ef·tf/308000, at most 0.9
     double ho = 0;           // effective depth h − a, mm
     double zetaBho = 0;      // limit compression zone of the existing beam, mm
+    double xPrimeComputed = 0;  // (As − As')·fy/(b·fc) before it is held within 2a .. ζb·ho, mm
     double xPrime = 0;       // compression zone of the existing beam within 2a .. ζb·ho, mm
     double xPrimeShown = 0;  // x' to two decimals, as the report writes it, mm
     double Mu = 0;           // capacity of the existing beam, N·mm
     double xLimit = 0;       // limit compression zone after strengthening, mm
+    double xComputed = 0;    // compression zone after strengthening as solved, before 2a, mm
     double x = 0;            // compression zone after strengthening (at least 2a), mm
     double rho = 0;          // tension-bar ratio As/(b·x)
     double alphaF = 0;       // lag-strain coefficient
     double epsFo = 0;        // lag strain of the sheet
+    double wfComputed = 0;   // utilisation as computed, before it is held at 1
     double wf = 0;           // utilisation of the sheet's strength, at most 1
     bool atTwoA = false;     // x = 2a: the width from the moment about the compression bars
     double bf = 0;           // total sheet width, mm
+    double Af = 0;           // bonded area of the sheet in the section: nf·tf·bf, mm²
     bool widerThanBeam = false;  // bf > b: more layers or a thicker sheet are needed
 };
 

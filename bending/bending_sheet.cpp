@@ -98,6 +98,8 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
 
     const char* barRows = in.twoBarRows ? "双排及以上" : "单排";
     report_.replace(reportSections(in, out, {concrete_.grade, steel_.grade, barRows}, results));
+    book_.reset();
+    if (hasVerdict(out)) book_ = BookData{in, out, concrete_.grade, steel_.grade, sheetGrade_.caption, results};
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     // The sheet stays open with the engineer's inputs.
@@ -112,6 +114,12 @@ void BendingSheet::writeReport() { report_.write(services(), openedAt()); }
 void BendingSheet::printReport() { report_.print(services(), openedAt()); }
 
 std::optional<ui::Button> BendingSheet::reportButton() const { return ctl::writeReport; }
+
+void BendingSheet::exportBook() {
+    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+}
+
+std::optional<ui::Button> BendingSheet::bookButton() const { return ctl::writeReport; }
 
 void BendingSheet::openRebarAreaCalculator() { services().openWindow(common::Window::rebarArea); }
 

@@ -3,8 +3,10 @@
 // carbon-fibre sheet bonded to its tension face. This holds the handlers of
 // its controls; the boxes hold the inputs, read once at each calculation.
 // The design is in bending_design.h, the texts it shows in bending_report.h.
+#include <optional>
 #include <string>
 
+#include "bending/bending_book.h"
 #include "bending/bending_design.h"
 #include "common/datetime.h"
 #include "common/form_core.h"
@@ -32,6 +34,12 @@ public:
     // report button's context menu).
     void printReport() override;
     std::optional<ui::Button> reportButton() const override;
+    // The calculation book in Word of the last calculation that reached a
+    // verdict (Ctrl+E, or the report button's context menu).
+    void exportBook() override;
+    std::optional<ui::Button> bookButton() const override;
+    // That calculation, as the book is written from it.
+    const std::optional<BookData>& bookData() const { return book_; }
 
 private:
     void formLoad() override;
@@ -50,6 +58,7 @@ private:
     materials::LayerCount layers_;
     common::DateTime openedAt_;
     report::BeamReport report_{report::bendingStyle()};
+    std::optional<BookData> book_;
 };
 
 }  // namespace bending

@@ -26,5 +26,24 @@ inline constexpr const char* reportFiles = "*.doc";
 inline constexpr const char* printTitle = "打印计算书";
 inline constexpr const char* printCommand = "打印计算书...";
 
+// The calculation book in Word (RTF): the command that exports it (Ctrl+E,
+// the context menu of the report button or of the anchorage sheet's
+// calculate button), what is said before a calculation has reached its
+// verdict, the dialog asking whom the book is for, and its save dialog.
+inline constexpr const char* exportBookCommand = "导出计算书(Word)…";
+inline constexpr const char* calculateFirst = "请先按“计算”完成计算，再生成计算书";
+inline constexpr const char* bookInfoTitle = "计算书信息";
+inline constexpr const char* bookProject = "工程名称";
+inline constexpr const char* bookMember = "构件编号";
+inline constexpr const char* bookDesigner = "设计";
+inline constexpr const char* bookChecker = "校对";
+inline constexpr const char* bookApprover = "审核";
+inline constexpr const char* bookFileType = "Word计算书";
+inline constexpr const char* bookFiles = "*.rtf";
+// The name the save dialog proposes: the member's number, then this.
+inline constexpr const char* bookFileSuffix = "计算书.rtf";
+inline constexpr const char* bookExists = "计算书已存在,是否覆盖？";
+inline constexpr const char* bookNotSaved = "计算书保存失败：";
+
 }  // namespace dialog
 }  // namespace common

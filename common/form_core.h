@@ -35,6 +35,10 @@ public:
     // context menu), if it prints one, and the printing itself.
     virtual std::optional<ui::Button> reportButton() const { return std::nullopt; }
     virtual void printReport() {}
+    // The button whose context menu also exports the calculation book in
+    // Word (Ctrl+E), if the window writes one, and the export itself.
+    virtual std::optional<ui::Button> bookButton() const { return std::nullopt; }
+    virtual void exportBook() {}
 
     // --- events from the window (the user) ---
     // The user changed the text of a text box: the box's edit begins, or

@@ -1,5 +1,7 @@
 #include "common/services.h"
 
+#include "common/project_dialog.h"
+
 #include <algorithm>
 #include <random>
 
@@ -189,5 +191,7 @@ bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
 }
 
 #endif
+
+void Services::runDialog(DialogCore& dialog) { dialog.dismiss(); }
 
 }  // namespace common

@@ -8,9 +8,12 @@
 
 #include "common/datetime.h"
 #include "common/dialog_texts.h"
+#include "common/project_info.h"
 #include "common/windows.h"
 
 namespace common {
+
+class DialogCore;
 
 // Files, by UTF-8 path. Each call opens, writes and closes within itself. A
 // read-only file (no write permission; on Windows the read-only attribute)
@@ -54,6 +57,18 @@ public:
     // Modal save dialog; the chosen path, or nullopt on Cancel.
     virtual std::optional<std::string> saveDialog(const std::string& initialName,
                                                   const std::string& fileType) = 0;
+    // The same listing the files of `pattern` ("*.rtf") beside the folders,
+    // under the type `fileType`. A face that has no such dialog lists its
+    // reports.
+    virtual std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                                      const std::string& pattern) {
+        (void)pattern;
+        return saveDialog(initialName, fileType);
+    }
+    // Shows a dialog's window (its core loaded) modally, until the core has
+    // finished or the user closes the window, which dismisses the core. A
+    // face without such windows dismisses it at once.
+    virtual void runDialog(DialogCore& dialog);
     // Modal print dialog, then the text printed on the printer chosen in it
     // (a PDF file among them): one line per CR LF, long lines wrapped, as
     // many pages as it takes. `documentName` names the print job. False on
@@ -68,6 +83,12 @@ public:
     // Closes and discards the window, if it is open. A window may close
     // itself from its own handler; it goes once the handler ends.
     virtual void closeWindow(Window window) = 0;
+
+    // The project block of the calculation books, as last given in this run.
+    ProjectInfo& bookProject() { return bookProject_; }
+
+private:
+    ProjectInfo bookProject_;
 };
 
 }  // namespace common

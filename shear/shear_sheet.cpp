@@ -166,7 +166,7 @@ void ShearSheet::calculate() {
         return;
     // A concentrated or other load's ratio follows the beam's depth as it
     // stands now.
-    if (load_ != Load::Uniform) formShearSpan();
+    span_ = load_ != Load::Uniform ? formShearSpan() : shearSpan(load_, ao_, 0);
     const Input in = input();
     show(in, design(in));
 }
@@ -184,6 +184,10 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     const Choices choices{concrete_.grade, stirrupSteel_.grade,    text(ctl::stirrupDiameter), hoopForm,
                           loadTypeText_,   sheetGrade_.description, thickness_.caption};
     report_.replace(reportSections(in, out, choices, results));
+    book_.reset();
+    if (hasVerdict(out))
+        book_ = BookData{in,  out,    concrete_.grade, stirrupSteel_.grade, common::leadingNumber(text(ctl::stirrupDiameter)),
+                         hoopForm, ao_, span_,           sheetGrade_.caption, results};
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     if (out.verdict == Verdict::NetSpacingTooWide) {
@@ -207,6 +211,13 @@ void ShearSheet::printReport() {
 }
 
 std::optional<ui::Button> ShearSheet::reportButton() const { return ctl::writeReport; }
+
+void ShearSheet::exportBook() {
+    checkDiameter();
+    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+}
+
+std::optional<ui::Button> ShearSheet::bookButton() const { return ctl::writeReport; }
 
 void ShearSheet::openStripLegend() { services().openWindow(common::Window::uHoopLegend); }
 void ShearSheet::openHoopFormLegend() { services().openWindow(common::Window::bondingFormLegend); }

@@ -12,6 +12,7 @@
 #include "common/form_core.h"
 #include "materials/materials.h"
 #include "report/report_writer.h"
+#include "shear/shear_book.h"
 #include "shear/shear_design.h"
 
 namespace shear {
@@ -38,6 +39,12 @@ public:
     // menu).
     void printReport() override;
     std::optional<ui::Button> reportButton() const override;
+    // The calculation book in Word of the last calculation that reached a
+    // verdict (Ctrl+E, or the report button's context menu).
+    void exportBook() override;
+    std::optional<ui::Button> bookButton() const override;
+    // That calculation, as the book is written from it.
+    const std::optional<BookData>& bookData() const { return book_; }
 
 private:
     void formLoad() override;
@@ -74,6 +81,8 @@ private:
     bool diameterPending_ = false;
     common::DateTime openedAt_;
     report::BeamReport report_{report::shearStyle()};
+    ShearSpan span_;  // as the last calculation formed it
+    std::optional<BookData> book_;
 };
 
 }  // namespace shear

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/project_dialog.h"
 #include "common/services.h"
 
 namespace testing_support {
@@ -17,6 +18,10 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> savePaths;
+    // The answers to dialogs: what the boxes are typed full of before OK
+    // (the project dialog's five boxes in their order), or nullopt for the
+    // window closed.
+    std::deque<std::optional<common::ProjectInfo>> projects;
     common::DateTime clock{2026, 12, 13, 9, 5, 7};
     // Files go through this one where it is set, else to the local file
     // system.
@@ -27,13 +32,15 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> prompts;
     struct SaveRequest {
-        std::string initialName, fileType;
+        std::string initialName, fileType, pattern = common::dialog::reportFiles;
     };
     std::vector<SaveRequest> saveRequests;
     struct PrintRequest {
         std::string documentName, text;
     };
     std::vector<PrintRequest> printed;
+    // What each project dialog held when it opened.
+    std::vector<common::ProjectInfo> dialogs;
     std::vector<std::string> opened;
     std::vector<std::string> closed;
 
@@ -49,6 +56,26 @@ public:
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override {
         saveRequests.push_back({initialName, fileType});
         return take(savePaths, std::optional<std::string>{});
+    }
+    std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                              const std::string& pattern) override {
+        saveRequests.push_back({initialName, fileType, pattern});
+        return take(savePaths, std::optional<std::string>{});
+    }
+    void runDialog(common::DialogCore& dialog) override {
+        if (auto* project = dynamic_cast<common::ProjectDialog*>(&dialog)) dialogs.push_back(project->info());
+        const auto answer = take(projects, std::optional<common::ProjectInfo>{});
+        if (!answer) {
+            dialog.dismiss();
+            return;
+        }
+        namespace ctl = common::project_ctl;
+        dialog.userTextEdited(ctl::project, answer->project);
+        dialog.userTextEdited(ctl::member, answer->member);
+        dialog.userTextEdited(ctl::designer, answer->designer);
+        dialog.userTextEdited(ctl::checker, answer->checker);
+        dialog.userTextEdited(ctl::approver, answer->approver);
+        dialog.userClicked(ctl::ok);
     }
     bool printReport(const std::string& documentName, const std::string& text) override {
         printed.push_back({documentName, text});

@@ -1,0 +1,84 @@
+#include "report/book.h"
+
+#include "common/dialog_texts.h"
+#include "common/numeric.h"
+#include "common/project_dialog.h"
+
+namespace report {
+
+std::string figure(double v) {
+    std::string s = common::generalForm(v);
+    if (s.starts_with(".")) return "0" + s;
+    if (s.starts_with("-.")) return "-0" + s.substr(1);
+    return s;
+}
+
+std::string fixed(double v, int decimals) { return common::fixedForm(v, decimals); }
+
+rtf::Document openBook(std::string_view title, const BookHead& head, const std::vector<std::string>& basis) {
+    const common::ProjectInfo& p = head.project;
+    rtf::Document book("工程名称：" + p.project + "        构件编号：" + p.member);
+    book.title(title);
+    const int half = rtf::Document::textWidth / 2;
+    book.table({1400, half - 1400, 1400, half - 1400},
+               {{"工程名称", p.project, "构件编号", p.member},
+                {"计算时间", common::dateTimeText(head.exportedAt), "计算软件", common::appTitle}},
+               false);
+    book.heading("设计依据");
+    int n = 1;
+    for (const std::string& code : basis) book.paragraph(std::to_string(n++) + ". " + code);
+    return book;
+}
+
+void signatures(rtf::Document& book, const BookHead& head) {
+    const common::ProjectInfo& p = head.project;
+    book.paragraph("");
+    const int third = rtf::Document::textWidth / 3;
+    book.table({third, third, third}, {{"设计：" + p.designer, "校对：" + p.checker, "审核：" + p.approver}}, false);
+}
+
+std::string proposedBookName(const std::string& member) {
+    std::string name = member;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+            c == '|' || (static_cast<unsigned char>(c) < 0x20))
+            c = '_';
+    return name + common::dialog::bookFileSuffix;
+}
+
+std::string bookPath(const std::string& chosen) {
+    const std::string suffix = ".rtf";
+    if (chosen.size() >= suffix.size()) {
+        bool same = true;
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            char c = chosen[chosen.size() - suffix.size() + i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            same = same && c == suffix[i];
+        }
+        if (same) return chosen;
+    }
+    return chosen + suffix;
+}
+
+void exportBook(common::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make) {
+    namespace dialog = common::dialog;
+    if (!hasVerdict) {
+        services.message(dialog::calculateFirst);
+        return;
+    }
+    common::ProjectDialog asked(services, services.bookProject());
+    asked.load();
+    services.runDialog(asked);
+    if (!asked.accepted()) return;
+    services.bookProject() = asked.info();
+    const BookHead head{services.bookProject(), services.now()};
+    const auto chosen =
+        services.saveFileDialog(proposedBookName(head.project.member), dialog::bookFileType, dialog::bookFiles);
+    if (!chosen) return;
+    const std::string target = bookPath(*chosen);
+    common::FileSystem& files = services.files();
+    if (files.exists(target) && services.askYesNoCancel(dialog::bookExists) != common::Services::Answer::Yes) return;
+    if (!files.replace(target, make(head))) services.message(dialog::bookNotSaved + target);
+}
+
+}  // namespace report

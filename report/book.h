@@ -1,0 +1,55 @@
+#pragma once
+// What the calculation books of the sheets share: their opening (title,
+// project block, the time of the export, the codes they follow), the
+// signature lines, number forms, and the export command itself (Ctrl+E):
+// who and what the book is for, where it goes, and writing it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/datetime.h"
+#include "common/project_info.h"
+#include "common/services.h"
+#include "report/rtf.h"
+
+namespace report {
+
+// The project block of a book and the time of its export.
+struct BookHead {
+    common::ProjectInfo project;
+    common::DateTime exportedAt;
+};
+
+// The codes with their editions.
+inline constexpr const char* strengtheningCode = "《混凝土结构加固设计规范》GB 50367-2013";
+inline constexpr const char* concreteCode = "《混凝土结构设计规范》GB 50010-2010（2015年版）";
+
+// A book opened with its title, the project block, the time of the export
+// and 设计依据 listing `basis`; the header of every page names the project
+// and the member.
+rtf::Document openBook(std::string_view title, const BookHead& head, const std::vector<std::string>& basis);
+// The lines 设计、校对、审核 with the names given.
+void signatures(rtf::Document& book, const BookHead& head);
+
+// A figure in the general form with its zero before the point: 250,
+// 0.111, 14.3.
+std::string figure(double v);
+// A figure to `decimals` places: fixed(75.3182, 2) is "75.32".
+std::string fixed(double v, int decimals);
+
+// The name the save dialog proposes: "<构件编号>计算书.rtf", the characters
+// a file name cannot hold replaced by "_".
+std::string proposedBookName(const std::string& member);
+// The path the book goes to: ".rtf" added unless the name ends in it (any
+// case).
+std::string bookPath(const std::string& chosen);
+
+// The export command. Before a calculation has reached a verdict it says
+// "请先按“计算”完成计算，再生成计算书" and does nothing else. Otherwise it asks
+// whom the book is for (the answers remembered for the run), where to save
+// it, whether to replace a book that is there already, and writes the
+// document `make` gives for the answers, through a temporary file; a book
+// that cannot be written is said with its path.
+void exportBook(common::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make);
+
+}  // namespace report

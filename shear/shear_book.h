@@ -1,0 +1,34 @@
+#pragma once
+// The shear sheet's calculation book in Word (RTF): the inputs and
+// materials, each step of the design with its formula, the figures put in
+// and the result, and the conclusion, all from the design's input and
+// outcome.
+#include <string>
+
+#include "report/book.h"
+#include "shear/shear_design.h"
+#include "shear/shear_report.h"
+
+namespace shear {
+
+// A calculation that reached its verdict, as the sheet keeps it for the
+// book.
+struct BookData {
+    Input in;
+    Outcome out;
+    std::string concreteGrade;  // "C30"
+    std::string stirrupGrade;   // "一级钢"
+    double stirrupDiameter = 0; // d, mm, as the calculation read it
+    std::string hoopForm;       // the hoop form's caption
+    double ao = 0;              // the distance answered for a concentrated or other load, mm
+    ShearSpan span;             // the shear span the calculation formed
+    std::string sheetGrade;     // "高强度I级"
+    ResultTexts results;        // the result fields as the sheet shows them
+};
+
+// Whether an outcome carries a verdict a book can be written for.
+bool hasVerdict(const Outcome& out);
+
+std::string book(const BookData& data, const report::BookHead& head);
+
+}  // namespace shear

@@ -1,0 +1,355 @@
+// The calculation books in Word: the RTF writer, the export command (the
+// project dialog, the save dialog, the file), the golden book of each
+// sheet's defaults byte for byte, and the book's figures against the
+// design's outcome for the verdicts of each sheet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "book_support.h"
+#include "common/dialog_texts.h"
+#include "common/units.h"
+#include "report/book.h"
+#include "report/rtf.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#else
+#include <process.h>
+#define getpid _getpid
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+using report::figure;
+using report::fixed;
+using Answer = common::Services::Answer;
+
+std::string utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+// A folder of its own for each test, with Chinese characters in its name.
+class Folder {
+public:
+    Folder() {
+        path_ = fs::temp_directory_path() /
+                fs::u8path("计算书_" + std::to_string(getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path operator/(const char* name) const { return path_ / fs::u8path(name); }
+
+private:
+    fs::path path_;
+};
+
+// --- the writer ---
+
+TEST(Rtf, TextAsUnicodeEscapesInTheFontOfItsScript) {
+    struct Case {
+        const char* utf8;
+        const char* rtf;
+    };
+    const Case cases[] = {
+        {"b=250", "{\\f0 b=250}"},
+        {"梁", "{\\f1 \\u26753?}"},                    // below 0x8000: as it is
+        {"计算", "{\\f1 \\u-29791?\\u31639?}"},       // 计 = U+8BA1: the signed 16-bit form
+        {"f{c}\\", "{\\f0 f\\{c\\}\\\\}"},            // RTF's own characters escaped
+        {"ζ×√²", "{\\f0 \\u950?\\u215?\\u8730?\\u178?}"},
+        {"宽b", "{\\f1 \\u23485?}{\\f0 b}"},
+        {"“计算”", "{\\f1 \\u8220?\\u-29791?\\u31639?\\u8221?}"},
+        {"😀", "{\\f0 \\u-10179?\\u-8704?}"},           // beyond the basic plane: two surrogates
+        {"a\nb", "{\\f0 a\\line b}"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(report::rtf::escaped(c.utf8), c.rtf) << c.utf8;
+}
+
+TEST(Rtf, FormulaRuns) {
+    using report::rtf::Run;
+    using Shift = Run::Shift;
+    const std::vector<Run> runs = report::rtf::runs("按 $M_u = f_c b x′(h − x′/2)$，$10^6$ N·mm，\\$");
+    const std::vector<Run> expected = {
+        {"按 ", false, Shift::None}, {"M", true, Shift::None},       {"u", false, Shift::Sub},
+        {" = ", false, Shift::None}, {"f", true, Shift::None},       {"c", false, Shift::Sub},
+        {" ", false, Shift::None},   {"b", true, Shift::None},       {" ", false, Shift::None},
+        {"x", true, Shift::None},    {"′(", false, Shift::None},     {"h", true, Shift::None},
+        {" − ", false, Shift::None}, {"x", true, Shift::None},       {"′/2)，10", false, Shift::None},
+        {"6", false, Shift::Super},  {" N·mm，$", false, Shift::None},
+    };
+    EXPECT_EQ(runs, expected);
+    EXPECT_EQ(report::rtf::plain("$ε_{f0} = α_f M_{0k}$"), "εf0 = αf M0k");
+}
+
+TEST(Rtf, DocumentIsAsciiA4WithPageFields) {
+    report::rtf::Document d("工程名称：甲");
+    d.title("标题");
+    d.table({1000, 2000}, {{"符号", "数值"}, {"$b$", "250"}});
+    const std::string text = d.text();
+    for (const char c : text) ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80) << "a byte beyond ASCII";
+    for (const char* part : {"{\\rtf1\\ansi", "\\paperw11906\\paperh16838", "\\margl1417\\margr1417\\margt1417\\margb1417",
+                             "Times New Roman;", "\\'cb\\'ce\\'cc\\'e5", "{\\header", "{\\footer",
+                             "{\\field{\\*\\fldinst {\\f0  PAGE }}", "{\\field{\\*\\fldinst {\\f0  NUMPAGES }}",
+                             "\\trhdr", "\\cellx", "\\row"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.back(), '\n');
+    const std::string read = rtfText(text);
+    EXPECT_NE(read.find("工程名称：甲"), std::string::npos);
+    EXPECT_NE(read.find("第 1 页 共 1 页"), std::string::npos);
+    EXPECT_NE(read.find("b | 250 | "), std::string::npos);
+}
+
+TEST(BookPath, RtfAppendedOnlyWhenMissingAndProposedName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/a", "/tmp/a.rtf"}, {"/tmp/a.rtf", "/tmp/a.rtf"}, {"/tmp/a.RTF", "/tmp/a.RTF"},
+        {"/tmp/a.doc", "/tmp/a.doc.rtf"}};
+    for (const auto& [chosen, target] : cases) EXPECT_EQ(report::bookPath(chosen), target);
+    EXPECT_EQ(report::proposedBookName("KL-1"), "KL-1计算书.rtf");
+    EXPECT_EQ(report::proposedBookName(""), "计算书.rtf");
+    EXPECT_EQ(report::proposedBookName("2/KL*3"), "2_KL_3计算书.rtf");
+}
+
+// --- the command ---
+
+using BendingCalculated = Calculated<bending::BendingSheet>;
+
+TEST(BookExport, BeforeAVerdictOnlySaysSo) {
+    // Not calculated yet, and a calculation stopped beyond the compression
+    // limit (its report has sections, its book no verdict).
+    FakeServices services;
+    bending::BendingSheet fresh(services);
+    fresh.load();
+    fresh.exportBook();
+    BendingCalculated beyond(
+        {{bending::ctl::tensionBars, "3000"}, {bending::ctl::compressionBars, "0"}, {bending::ctl::momentAfter, "320"}}, {},
+        bending::ctl::calculate);
+    ASSERT_EQ(beyond.services.messages, std::vector<std::string>{"超出界限受压区高度，不能加固"});
+    beyond.sheet.exportBook();
+    for (FakeServices* s : {&services, &beyond.services}) {
+        EXPECT_EQ(s->messages.back(), "请先按“计算”完成计算，再生成计算书");
+        EXPECT_TRUE(s->dialogs.empty());
+        EXPECT_TRUE(s->saveRequests.empty());
+    }
+}
+
+TEST(BookExport, AsksWhomForRemembersAndProposesTheMembersName) {
+    Folder dir;
+    BendingCalculated c({}, {}, bending::ctl::calculate);
+    c.services.projects = {std::nullopt};  // the dialog closed: nothing more
+    c.sheet.exportBook();
+    EXPECT_TRUE(c.services.saveRequests.empty());
+
+    c.exported(dir / "一");
+    EXPECT_EQ(readBytes(dir / "一.rtf").rfind("{\\rtf1", 0), 0u);
+    ASSERT_EQ(c.services.saveRequests.size(), 1u);
+    EXPECT_EQ(c.services.saveRequests[0].initialName, "KL-1计算书.rtf");
+    EXPECT_EQ(c.services.saveRequests[0].fileType, "Word计算书");
+    EXPECT_EQ(c.services.saveRequests[0].pattern, "*.rtf");
+
+    // The next dialog opens with the answers, blanks around them taken away.
+    c.services.projects = {common::ProjectInfo{"  工程乙　", "KL-2", "", "", ""}};
+    c.services.savePaths = {std::nullopt};
+    c.sheet.exportBook();
+    ASSERT_EQ(c.services.dialogs.size(), 3u);
+    EXPECT_EQ(c.services.dialogs[0], common::ProjectInfo{});
+    EXPECT_EQ(c.services.dialogs[2], testProject());
+    EXPECT_EQ(c.services.bookProject(), (common::ProjectInfo{"工程乙", "KL-2", "", "", ""}));
+    EXPECT_EQ(c.services.saveRequests.back().initialName, "KL-2计算书.rtf");
+}
+
+TEST(BookExport, ReplacesOnlyWhenToldAndSaysAFailure) {
+    Folder dir;
+    BendingCalculated c({}, {}, bending::ctl::calculate);
+    const fs::path there = dir / "在.rtf";
+    std::ofstream(there, std::ios::binary) << "old";
+    c.services.answers = {Answer::No};
+    EXPECT_EQ(c.exported(there), "old");
+    EXPECT_EQ(c.services.questions, std::vector<std::string>{"计算书已存在,是否覆盖？"});
+    c.services.answers = {Answer::Yes};
+    EXPECT_EQ(c.exported(there).rfind("{\\rtf1", 0), 0u);
+
+    const fs::path nowhere = dir / "无此文件夹" / "书.rtf";
+    c.exported(nowhere);
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(c.services.messages.back(), "计算书保存失败：" + utf8(nowhere));
+}
+
+// --- the golden books ---
+
+void expectGolden(const std::string& bytes, const char* name) {
+    const fs::path golden = fs::path(GOLDEN_DIR) / name;
+    if (std::getenv("JIAGU_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << bytes;
+    EXPECT_EQ(bytes, readBytes(golden)) << name << " differs; its text now:\n" << rtfText(bytes);
+}
+
+TEST(BookGolden, DefaultsOfEachSheet) {
+    Folder dir;
+    BendingCalculated bending({}, {}, bending::ctl::calculate);
+    expectGolden(bending.exported(dir / "bending.rtf"), "bending_default_book.rtf");
+    Calculated<shear::ShearSheet> shear({}, {}, shear::ctl::calculate);
+    expectGolden(shear.exported(dir / "shear.rtf"), "shear_default_book.rtf");
+    Calculated<anchorage::AnchorageSheet> anchorage({}, {}, anchorage::ctl::calculate);
+    expectGolden(anchorage.exported(dir / "anchorage.rtf"), "anchorage_default_book.rtf");
+}
+
+// --- the figures against the outcome ---
+
+// Each text must stand in the book's text.
+void expectHolds(const std::string& book, const std::vector<std::string>& texts, const std::string& which) {
+    for (const std::string& t : texts) EXPECT_NE(book.find(t), std::string::npos) << which << ": " << t;
+}
+
+TEST(BookFigures, BendingVerdicts) {
+    namespace ctl = bending::ctl;
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> boxes;
+        bending::Verdict verdict;
+        std::vector<std::string> said;  // besides the figures
+    };
+    const Case cases[] = {
+        {"defaults", {}, bending::Verdict::Strengthen, {"≤ 梁宽 b = 250 mm，满足"}},
+        {"wider than the beam", {{ctl::momentAfter, "230"}}, bending::Verdict::Strengthen,
+         {"不满足：碳纤维布宽度大于梁宽，请增加层数或厚度", "计算提示：碳纤维布宽度大于梁宽，请增加层数或厚度"}},
+        {"x = 2a", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "80"}},
+         bending::Verdict::Strengthen, {"取 x′ = 2a = 50 mm", "取 x = 2a = 50 mm", "ψf > 1.0，取 ψf = 1.0"}},
+        {"not needed", {{ctl::momentAfter, "190"}}, bending::Verdict::NotNeeded, {"< 1.0，满足，无需加固"}},
+        {"too large", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "95"}},
+         bending::Verdict::TooLarge, {"> 1.4，不满足，弯矩过大"}},
+    };
+    for (const Case& k : cases) {
+        Folder dir;
+        BendingCalculated c(k.boxes, {}, ctl::calculate);
+        const std::string book = rtfText(c.exported(dir / "b.rtf"));
+        ASSERT_TRUE(c.sheet.bookData()) << k.name;
+        const bending::Outcome& out = c.sheet.bookData()->out;
+        const bending::Input& in = c.sheet.bookData()->in;
+        ASSERT_EQ(out.verdict, k.verdict) << k.name;
+        const std::string Mu = fixed(out.Mu / units::kNm, 2);
+        std::vector<std::string> figures = {
+            "h0 = h − a = " + figure(in.h) + " − " + figure(in.a) + " = " + figure(out.ho) + " mm",
+            "= " + fixed(out.zetaBho, 2) + " mm",
+            "= " + fixed(out.xPrimeComputed, 2) + " mm",
+            "= " + Mu + " kN·m",
+            "M/Mu = " + figure(in.M) + "/" + Mu + " = " + fixed(in.M * units::kNm / out.Mu, 3),
+        };
+        if (out.verdict == bending::Verdict::Strengthen) {
+            figures.insert(figures.end(), {
+                "= " + fixed(out.xComputed, 2) + " mm", "= " + fixed(out.xLimit, 2) + " mm",
+                "ρ = As/(b x) = " + figure(in.As) + "/(" + figure(in.b) + "×" + fixed(out.x, 2) + ") = " + fixed(out.rho, 4),
+                "αf = " + fixed(out.alphaF, 4), ") = " + fixed(out.epsFo, 5),
+                "= " + fixed(out.wfComputed, 4), "km = " + fixed(out.km, 2).substr(0, 3),
+                "= " + fixed(out.bf, 2) + " mm", "= " + fixed(out.Af, 2) + " mm²",
+                "= " + figure(0.4 * in.ft) + " N/mm²", "= " + fixed(out.lc, 2) + " mm",
+            });
+        }
+        const bending::ResultTexts& r = c.sheet.bookData()->results;
+        figures.insert(figures.end(), {"碳纤维布宽度 | " + r.width, "粘贴延伸长度（即总长度的一半） | " + r.bondLength,
+                                       "碳纤维布层数 | " + r.layers, "设计：张工 | 校对：李工 | 审核：王工"});
+        figures.insert(figures.end(), k.said.begin(), k.said.end());
+        expectHolds(book, figures, k.name);
+        if (out.verdict != bending::Verdict::Strengthen) {
+            EXPECT_EQ(book.find("bf ="), std::string::npos) << k.name;
+        }
+    }
+}
+
+TEST(BookFigures, ShearVerdicts) {
+    namespace ctl = shear::ctl;
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> boxes;
+        std::vector<std::string> clicks, answers;
+        shear::Verdict verdict;
+        std::vector<std::string> said;
+    };
+    const std::string concentrated = ui::memberName(ctl::loadType, 1), other = ui::memberName(ctl::loadType, 0);
+    const Case cases[] = {
+        {"defaults", {}, {}, {}, shear::Verdict::Strengthen, {"满足。", "可不设置纵向腰压带", "λ = 3"}},
+        {"not needed", {{ctl::shearForce, "150"}}, {}, {}, shear::Verdict::NotNeeded, {"< 1.0，满足，无需加固"}},
+        {"too large", {{ctl::shearForce, "500"}}, {}, {}, shear::Verdict::TooLarge, {"> 1.0，不满足，剪力过大"}},
+        {"concentrated, strips too wide", {}, {concentrated}, {"2000"}, shear::Verdict::Strengthen,
+         {"λ = a0/h0 = 2000/475 = 4.2105 > 3，取 λ = 3", "αcv = 1.75/(λ + 1) = 1.75/(3 + 1) = 0.4375", "条带过宽"}},
+        {"other load between", {}, {other}, {"1000"}, shear::Verdict::Strengthen, {"线性插值", "ψvb,1.5"}},
+        {"clear spacing", {{ctl::shearForce, "175"}}, {}, {}, shear::Verdict::NetSpacingTooWide,
+         {"不应大于0.25倍的梁高(125mm)及0.7倍的箍筋间距(140mm)", "计算提示：纤维复合材构造净间距Sfn不满足规范要求"}},
+        {"waist strip", {{ctl::beamHeight, "650"}, {ctl::shearForce, "260"}, {ctl::stripSpacing, "400"}}, {}, {},
+         shear::Verdict::Strengthen, {"需按照规范增设纵向腰压带"}},
+    };
+    for (const Case& k : cases) {
+        Folder dir;
+        Calculated<shear::ShearSheet> c(k.boxes, k.clicks, ctl::calculate, k.answers);
+        const std::string book = rtfText(c.exported(dir / "s.rtf"));
+        ASSERT_TRUE(c.sheet.bookData()) << k.name;
+        const shear::Outcome& out = c.sheet.bookData()->out;
+        const shear::Input& in = c.sheet.bookData()->in;
+        ASSERT_EQ(out.verdict, k.verdict) << k.name;
+        std::vector<std::string> figures = {
+            "hw/b = h0/b = " + std::to_string(out.ho) + "/" + std::to_string(in.b) + " = " + fixed(out.hwb, 4),
+            "= " + fixed(out.Vmax / units::kN, 2) + " kN",
+            "= " + fixed(out.Vcs / units::kN, 2) + " kN",
+        };
+        if (in.load == shear::Load::Uniform) figures.push_back("αcv = 0.7");
+        if (out.verdict == shear::Verdict::Strengthen || out.verdict == shear::Verdict::NetSpacingTooWide) {
+            figures.insert(figures.end(), {
+                out.reduction == shear::Reduction::Between ? "= " + fixed(out.psiVb, 4) : "ψvb = " + figure(out.psiVb),
+                "= " + fixed(out.Vbf / units::kN, 2) + " kN", "= " + fixed(out.Af, 2) + " mm²",
+                "= " + fixed(out.bf, 2) + " mm，取 " + fixed(out.bf, 0) + " mm", "= " + fixed(out.Sfn, 2) + " mm",
+                "V/Vcs = " + figure(in.V) + "/" + fixed(out.Vcs / units::kN, 2),
+            });
+        }
+        const shear::ResultTexts& r = c.sheet.bookData()->results;
+        figures.insert(figures.end(), {"碳纤维布宽度 | " + r.width, "纵向腰压带 | " + r.waistStrip});
+        figures.insert(figures.end(), k.said.begin(), k.said.end());
+        expectHolds(book, figures, k.name);
+    }
+}
+
+TEST(BookFigures, AnchorageCases) {
+    namespace ctl = anchorage::ctl;
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> boxes;
+        std::vector<std::string> clicks;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"defaults", {}, {}, {"间距类别 A", "ψae = 1.0", "= 507 mm", "受拉钢筋锚固长度 | 455mm", "抗拔力设计值 | 113.1KN"}},
+        {"constructional", {}, {ui::memberName(ctl::purpose, 1)}, {"构造植筋取最小锚固长度：受拉 200 mm，受压 216 mm", "= 252 mm"}},
+        {"compression", {}, {ui::memberName(ctl::barForce, 1)}, {"受压钢筋锚固长度 | 455mm", "l 为受压锚固长度"}},
+        {"d 25, class C", {{ctl::barDiameter, "25"}, {ctl::barSpacing, "130"}, {ctl::edgeDistance, "65"}}, {},
+         {"间距类别 C", "αspt = 1.1", "d = 25 mm > 22 mm：A级胶", "= 737 mm"}},
+        {"C25, least length", {{ctl::barDiameter, "6"}, {ctl::barSpacing, "60"}, {ctl::edgeDistance, "30"}},
+         {ui::memberName(ctl::concrete, 0)}, {"ψae = 1.1", "按混凝土 C25"}},
+    };
+    for (const Case& k : cases) {
+        Folder dir;
+        Calculated<anchorage::AnchorageSheet> c(k.boxes, k.clicks, ctl::calculate);
+        const std::string book = rtfText(c.exported(dir / "a.rtf"));
+        ASSERT_TRUE(c.sheet.bookData()) << k.name << ": " << ::testing::PrintToString(c.services.messages);
+        const anchorage::Outcome& out = c.sheet.bookData()->out;
+        std::vector<std::string> figures = {
+            "fbd = " + fixed(out.fbd, 1), "= " + fixed(out.ls, 2) + " mm", "= " + fixed(out.lengthFactor, 4),
+            "ψae = " + fixed(out.seismicFactor, out.seismicFactor == 1.25 ? 2 : 1), "= " + fixed(out.ld, 2) + " mm",
+            "= " + fixed(out.minTension, 2) + " mm", "= " + fixed(out.minCompression, 2) + " mm",
+            std::to_string(c.sheet.bookData()->thickness) + " mm", "植筋用胶 | " + c.sheet.bookData()->results.adhesive,
+            "满足。",
+        };
+        figures.insert(figures.end(), k.said.begin(), k.said.end());
+        expectHolds(book, figures, k.name);
+    }
+}
+
+}  // namespace
