@@ -170,7 +170,10 @@ const ui::Form& anchorageForm() {
                  "max(0.6ls,10d,100)，悬挑构件最小长度×1.5；ls=0.2·直径系数·d·fy/fbd。"},
                 {ctl::minThickness, "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
                 {ctl::pullOut, "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
-                {ctl::adhesive, "植筋用胶：d>22或S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"}});
+                {ctl::adhesive, "植筋用胶：d>22或S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"},
+                {ctl::calculate,
+                 "计算锚固长度、抗拔力、用胶与构件最小厚度。计算后右键菜单“导出计算书(Word)…”（Ctrl+E）"
+                 "导出Word计算书（.rtf），含工程信息、公式、代入数值与全部中间值及签字栏。"}});
         // Tab follows the screen: rows from the top, each from the left.
         f.tabOrder = ui::readingOrder(f);
         return f;

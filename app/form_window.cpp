@@ -74,6 +74,7 @@ FormWindow::FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent)
     setFont(fontFor(form.font, form.font));
     build();
     if (const std::optional<ui::Button> button = core_.reportButton()) enablePrinting(qs(*button));
+    if (const std::optional<ui::Button> button = core_.bookButton()) enableBookExport(qs(*button));
     applyTabOrder();
     refresh();
 }
@@ -145,6 +146,19 @@ void FormWindow::enablePrinting(const QString& reportButton) {
     addAction(action);
     connect(action, &QAction::triggered, this, [this] { forward([this] { core_.printReport(); }); });
     if (QWidget* button = control(reportButton)) {
+        button->setContextMenuPolicy(Qt::ActionsContextMenu);
+        button->addAction(action);
+    }
+}
+
+void FormWindow::enableBookExport(const QString& bookButton) {
+    auto* action = new QAction(QString::fromUtf8(common::dialog::exportBookCommand), this);
+    action->setObjectName(QStringLiteral("exportBook"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this] { forward([this] { core_.exportBook(); }); });
+    if (QWidget* button = control(bookButton)) {
         button->setContextMenuPolicy(Qt::ActionsContextMenu);
         button->addAction(action);
     }

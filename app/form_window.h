@@ -46,6 +46,9 @@ private:
     QWidget* buildTextBox(const std::string& name, QWidget* parent);
     // Ctrl+P, and the context menu of the report button, print the report.
     void enablePrinting(const QString& reportButton);
+    // Ctrl+E, and the context menu of the book's button, export the
+    // calculation book in Word.
+    void enableBookExport(const QString& bookButton);
     void applyTabOrder();
     // Which controls Tab and the arrows reach, after a change of what shows;
     // `focused` held the focus before it.

@@ -1,6 +1,7 @@
 #include "app/qt_services.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,10 +19,12 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
 #include "common/dialog_texts.h"
+#include "common/project_dialog.h"
 #include "report/printable.h"
 
 namespace app {
@@ -287,6 +290,11 @@ std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
 }
 
 std::optional<std::string> QtServices::saveDialog(const std::string& initialName, const std::string& fileType) {
+    return saveFileDialog(initialName, fileType, common::dialog::reportFiles);
+}
+
+std::optional<std::string> QtServices::saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                                      const std::string& pattern) {
     host_.refreshAll();
     QFileDialog dialog(activeParent(), qs(common::dialog::saveTitle));
     dialog.setObjectName(QStringLiteral("save"));
@@ -297,7 +305,7 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     // The report writer asks about an existing file itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // Folders and reports show; the type reads as the sheet gives it.
-    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (") + qs(common::dialog::reportFiles) + QStringLiteral(")"));
+    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (") + qs(pattern) + QStringLiteral(")"));
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     // In the folder of this run's last report, whatever Qt's dialog kept of
     // earlier runs.
@@ -307,6 +315,35 @@ std::optional<std::string> QtServices::saveDialog(const std::string& initialName
     const QString chosen = dialog.selectedFiles().constFirst();
     folder_ = QFileInfo(chosen).absolutePath();
     return chosen.toStdString();
+}
+
+void QtServices::runDialog(common::DialogCore& core) {
+    host_.refreshAll();
+    QDialog dialog(activeParent());
+    dialog.setObjectName(qs(core.name()));
+    dialog.setWindowTitle(qs(core.form().caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FormWindow* window = nullptr;
+    // Each event of the user runs on the core; the dialog ends once the core
+    // has finished.
+    window = new FormWindow(core, [&](const std::function<void()>& event) {
+        event();
+        if (window) window->refresh();
+        if (core.finished()) dialog.done(core.accepted() ? QDialog::Accepted : QDialog::Rejected);
+    });
+    layout->addWidget(window);
+    // Enter in a box presses the dialog's default button (OK).
+    for (const ui::Control& c : core.form().controls)
+        if (auto* button = qobject_cast<QPushButton*>(window->control(qs(c.name())))) button->setAutoDefault(false);
+    if (const std::optional<ui::Button> ok = core.defaultButton())
+        if (auto* button = qobject_cast<QPushButton*>(window->control(qs(ok->name)))) button->setDefault(true);
+    if (const std::vector<std::string> chain = core.form().tabOrder; !chain.empty())
+        if (QWidget* first = window->control(qs(chain.front()))) first->setFocus(Qt::OtherFocusReason);
+    dialog.exec();
+    // Escape or the close box: as Cancel.
+    if (!core.finished()) core.dismiss();
 }
 
 bool QtServices::printReport(const std::string& documentName, const std::string& utf8Text) {

@@ -41,6 +41,9 @@ public:
     Answer askYesNoCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& prompt) override;
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override;
+    std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                              const std::string& pattern) override;
+    void runDialog(common::DialogCore& dialog) override;
     bool printReport(const std::string& documentName, const std::string& utf8Text) override;
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override;

@@ -182,7 +182,10 @@ const ui::Form& bendingForm() {
               "ffy=0.4ft且不小于0.4N/mm²；无需或无法加固时显示结论。"},
              {ctl::widthResult,
               "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
-              "x=2a时 bf=(M−fy·As·(h−2a))/(wf·0.01·ef·(h−a)·nf·tf)/km；大于梁宽时另有提示。"}});
+              "x=2a时 bf=(M−fy·As·(h−2a))/(wf·0.01·ef·(h−a)·nf·tf)/km；大于梁宽时另有提示。"},
+             {ctl::writeReport,
+              "生成计算书：把最近一次计算写成文本计算书（.doc）。右键菜单另有“打印计算书...”（Ctrl+P）和"
+              "“导出计算书(Word)…”（Ctrl+E）：Word计算书（.rtf）含工程信息、公式、代入数值与全部中间值及签字栏。"}});
         // Tab follows the screen: rows from the top, each from the left.
         f.tabOrder = ui::readingOrder(f);
         return f;

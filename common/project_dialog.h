@@ -17,6 +17,8 @@ public:
     bool accepted() const { return accepted_; }
     // The user closed the window (its close box, Escape): as Cancel.
     void dismiss() { finish(false); }
+    // The button Enter presses.
+    virtual std::optional<ui::Button> defaultButton() const { return std::nullopt; }
 
 protected:
     void finish(bool accepted) {
@@ -50,6 +52,7 @@ public:
     ProjectDialog(Services& services, ProjectInfo initial);
     // What the boxes hold now.
     ProjectInfo info() const;
+    std::optional<ui::Button> defaultButton() const override { return project_ctl::ok; }
 
 private:
     void formLoad() override;

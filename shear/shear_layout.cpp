@@ -189,7 +189,10 @@ const ui::Form& shearForm() {
                  "净间距Sfn不满足时为空。"},
                 {ctl::widthResult,
                  "bf，碳纤维布条带宽度，单位mm，取整：bf=Af/(2·nf·tf)；bf>Sf时显示条带过宽，"
-                 "剪力过大或原梁满足时显示该结论。"}});
+                 "剪力过大或原梁满足时显示该结论。"},
+                {ctl::writeReport,
+                 "生成计算书：把最近一次计算写成文本计算书（.doc）。右键菜单另有“打印计算书...”（Ctrl+P）和"
+                 "“导出计算书(Word)…”（Ctrl+E）：Word计算书（.rtf）含工程信息、公式、代入数值与全部中间值及签字栏。"}});
         // Tab follows the screen: rows from the top, each from the left.
         f.tabOrder = ui::readingOrder(f);
         return f;

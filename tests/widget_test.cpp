@@ -1186,6 +1186,107 @@ TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
     EXPECT_EQ(withoutWhitespace(pdfText(folder.filePath("shear.pdf"))), withoutWhitespace(shearReport));
 }
 
+// The calculation book in Word through the real windows: Ctrl+E and the
+// context menu of the report button (the anchorage sheet: its calculate
+// button) offer it and the tooltips say so; before a verdict it is only
+// said why not; then the project dialog (typed into, Enter for OK, its
+// answers back next time), the save dialog with the .rtf filter proposing
+// the member's name, and the file.
+TEST_F(Windows, BookExportsThroughTheProjectAndSaveDialogs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [name, button] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"form3", "Command2"}, {"Form4", "Command4"}, {"Form9", "Command3"}}) {
+        app::FormWindow* sheet = open(name);
+        ASSERT_NE(sheet, nullptr) << name;
+        QWidget* w = sheet->control(button);
+        QStringList menu;
+        for (QAction* action : w->actions()) menu << action->text();
+        EXPECT_TRUE(menu.contains(QStringLiteral("导出计算书(Word)…"))) << name;
+        EXPECT_EQ(w->contextMenuPolicy(), Qt::ActionsContextMenu) << name;
+        EXPECT_TRUE(w->toolTip().contains(QStringLiteral("导出计算书(Word)…"))) << name;
+        EXPECT_TRUE(w->toolTip().contains(QStringLiteral("Ctrl+E"))) << name;
+    }
+
+    app::FormWindow* sheet = services.window("form3");
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    {
+        ModalWatcher watcher;
+        QTest::keyClick(sheet, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(watcher.texts, QStringList{"请先按“计算”完成计算，再生成计算书"});
+    }
+    clickWhereDrawn(sheet, "Command1");
+
+    QStringList seen;  // what each dialog showed
+    const QString path = folder.filePath("梁一");
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen.size() > 8) return;
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen << files->nameFilters().join(";") << files->findChild<QLineEdit*>("fileNameEdit")->text();
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (modal->objectName() == "FormBook") {
+            auto* project = modal->findChild<QLineEdit*>("Text1");
+            seen << modal->windowTitle() << project->text();
+            if (project->text().isEmpty()) {
+                // Chinese comes committed by an input method.
+                auto commit = [](QLineEdit* box, const QString& text) {
+                    QInputMethodEvent typed;
+                    typed.setCommitString(text);
+                    QApplication::sendEvent(box, &typed);
+                };
+                commit(project, QStringLiteral("滨江花园"));
+                QTest::keyClicks(modal->findChild<QLineEdit*>("Text2"), QStringLiteral("KL-1"));
+                commit(modal->findChild<QLineEdit*>("Text3"), QStringLiteral("张工"));
+                QTest::keyClick(modal->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);  // 取消
+            }
+        }
+    });
+    answer.start();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(seen, (QStringList{"计算书信息", "", "Word计算书 (*.rtf)", "KL-1计算书.rtf"}));
+    QFile file(path + ".rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string book = file.readAll().toStdString();
+    EXPECT_EQ(book.rfind("{\\rtf1", 0), 0u);
+    // 滨江花园 (花 = U+82B1 in its signed form) and the width the sheet shows.
+    EXPECT_NE(book.find("\\u28392?\\u27743?\\u-32079?\\u22253?"), std::string::npos);
+    EXPECT_NE(book.find("206.2mm"), std::string::npos);
+
+    // The context menu of the report button, and the project remembered:
+    // the dialog opens with it, and 取消 ends the export.
+    seen.clear();
+    file.close();
+    QFile::remove(path + ".rtf");
+    QWidget* report = sheet->control("Command2");
+    const QPoint centre = report->rect().center();
+    QTimer pick;
+    pick.setInterval(5);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup) return;
+        pick.stop();
+        for (QAction* action : popup->actions())
+            if (action->objectName() == "exportBook")
+                QTimer::singleShot(0, popup, [popup, action] {
+                    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+                });
+    });
+    pick.start();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, centre, report->mapToGlobal(centre));
+    QApplication::sendEvent(report, &rightClick);
+    EXPECT_EQ(seen, (QStringList{"计算书信息", "滨江花园"}));
+    EXPECT_FALSE(QFile::exists(path + ".rtf"));
+}
+
 // Where the save dialog for a report opens, and which PDF file the print
 // dialog proposes for it: each dialog is looked at while it shows, then
 // cancelled.
