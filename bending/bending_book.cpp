@@ -17,7 +17,7 @@ void basicData(report::rtf::Document& b, const BookData& d) {
     const Input& in = d.in;
     b.heading("一、基本资料");
     b.paragraph("1. 截面与内力");
-    b.table({1300, 4900, 1500, 1300},
+    b.table({1000, 4400, 2300, 1300},
             {{"符号", "含义", "数值", "单位"},
              {"$b$", "梁截面宽度", figure(in.b), "mm"},
              {"$h$", "梁截面高度", figure(in.h), "mm"},
@@ -28,7 +28,7 @@ void basicData(report::rtf::Document& b, const BookData& d) {
              {"$M_{0k}$", "加固前弯矩（粘贴时作用的初始弯矩标准值）", figure(in.Mok), "kN·m"},
              {"$M$", "加固后弯矩设计值", figure(in.M), "kN·m"}});
     b.paragraph("2. 材料");
-    b.table({1300, 4900, 1500, 1300},
+    b.table({1000, 4400, 2300, 1300},
             {{"符号", "含义", "数值", "单位"},
              {"$f_c$", "混凝土轴心抗压强度设计值（" + d.concreteGrade + "）", figure(in.fc), "N/mm²"},
              {"$f_t$", "混凝土轴心抗拉强度设计值（" + d.concreteGrade + "）", figure(in.ft), "N/mm²"},

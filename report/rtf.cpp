@@ -203,8 +203,11 @@ void Document::table(const std::vector<int>& widths, const std::vector<std::vect
                      "\\clbrdrr\\brdrs\\brdrw6\\cellx" +
                      std::to_string(edge) + "\n";
         }
+        // A table stays on one page: each row keeps with the next.
+        const bool keep = r + 1 < rows.size();
         for (std::size_t c = 0; c < widths.size(); ++c) {
             body_ += body;
+            if (keep) body_ += "\\keepn";
             body_ += heading ? "\\intbl\\qc\\b " : "\\intbl\\ql ";
             if (c < rows[r].size()) runsOf(rows[r][c]);
             body_ += "\\cell\n";

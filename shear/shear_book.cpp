@@ -43,9 +43,9 @@ void basicData(report::rtf::Document& b, const BookData& d) {
     rows.push_back({"—", "纤维复合材粘贴形式", d.hoopForm, "—"});
     rows.push_back({"$S_f$", "纤维复合材条带间距（中到中）", whole(in.Sf), "mm"});
     rows.push_back({"$h_f$", "梁侧面粘贴的条带竖向高度", figure(in.hf), "mm"});
-    b.table({1300, 4900, 1500, 1300}, rows);
+    b.table({1000, 4400, 2300, 1300}, rows);
     b.paragraph("2. 材料");
-    b.table({1300, 4900, 1500, 1300},
+    b.table({1000, 4400, 2300, 1300},
             {{"符号", "含义", "数值", "单位"},
              {"$f_c$", "混凝土轴心抗压强度设计值（" + d.concreteGrade + "）", figure(in.fc), "N/mm²"},
              {"$f_t$", "混凝土轴心抗拉强度设计值（" + d.concreteGrade + "）", figure(in.ft), "N/mm²"},
