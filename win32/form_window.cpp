@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "win32/artwork.h"
+#include "win32/captions.h"
 #include "win32/control_ids.h"
 #include "win32/look.h"
 #include "win32/resource_ids.h"
@@ -56,9 +57,8 @@ void FormWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-FormWindow::FormWindow(Win32Services& host, std::unique_ptr<common::FormCore> core)
-    : host_(host), core_(std::move(core)) {
-    const ui::Form& form = core_->form();
+FormWindow::FormWindow(Win32Services& host, common::FormCore& core) : host_(host), core_(core) {
+    const ui::Form& form = core_.form();
     CreateWindowExW(windowExStyle, className, widen(form.caption).c_str(), windowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     build();
@@ -78,7 +78,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::build() {
-    const ui::Form& form = core_->form();
+    const ui::Form& form = core_.form();
     std::map<std::string, size_t> frames;
     items_.reserve(form.controls.size());
     for (size_t i = 0; i < form.controls.size(); ++i) {
@@ -93,6 +93,8 @@ void FormWindow::build() {
         if (c.kind == ui::Kind::Frame) {
             frames[c.name()] = i;
             SetWindowSubclass(item.hwnd, frameProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        } else if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option) {
+            SetWindowSubclass(item.hwnd, focusableProc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
         byHwnd_[item.hwnd] = i;
         items_.push_back(item);
@@ -110,21 +112,11 @@ HWND FormWindow::createControl(const ui::Control& c, HWND parent, int id) {
     const wchar_t* cls = L"STATIC";
     switch (c.kind) {
     case ui::Kind::Label:
-    {
-        // A caption in a box lower than two lines of its font stays on one
-        // line (a word that does not fit would go below the box).
-        const double points = c.font.points > 0 ? c.font.points : core_->form().font.points;
-        const bool oneLine = c.height < 2 * points * 20;
-        if (c.align == ui::Align::Center) {
-            style |= SS_CENTER | (oneLine ? SS_CENTERIMAGE : 0);
-        } else {
-            style |= oneLine ? SS_LEFTNOWORDWRAP : SS_LEFT;
-        }
-        style |= SS_NOPREFIX;
+        // Its caption is set as the layout wants it (win32/captions.h).
+        style |= SS_OWNERDRAW | SS_NOPREFIX;
         if (c.clickable) style |= SS_NOTIFY;
         if (c.border) style |= WS_BORDER;
         break;
-    }
     case ui::Kind::Picture: style |= SS_OWNERDRAW; break;
     case ui::Kind::TextBox:
         cls = L"EDIT";
@@ -174,7 +166,7 @@ void FormWindow::addTooltip(HWND control, const std::string& text) {
 
 void FormWindow::layout(UINT dpi) {
     dpi_ = dpi;
-    const ui::Form& form = core_->form();
+    const ui::Form& form = core_.form();
     RECT frame{0, 0, scaled(form.width, dpi), scaled(form.height, dpi)};
     AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -200,7 +192,7 @@ void FormWindow::layout(UINT dpi) {
 }
 
 void FormWindow::composeBackground() {
-    const ui::Form& form = core_->form();
+    const ui::Form& form = core_.form();
     RECT client{0, 0, scaled(form.width, dpi_), scaled(form.height, dpi_)};
     HDC screen = GetDC(hwnd_);
     HBITMAP composed = CreateCompatibleBitmap(screen, client.right, client.bottom);
@@ -256,30 +248,82 @@ LRESULT FormWindow::colours(HDC dc, HWND child, bool edit) {
     return reinterpret_cast<LRESULT>(backgroundBrush_);
 }
 
-void FormWindow::drawPicture(const DRAWITEMSTRUCT& d) {
+// A picture box, or a label: its face, then its picture at its own size
+// from the top-left corner (not scaled), or its caption.
+void FormWindow::drawItem(const DRAWITEMSTRUCT& d) {
     const Item* item = itemOf(d.hwndItem);
     if (!item) return;
-    if (item->desc->back) {
-        FillRect(d.hDC, &d.rcItem, brushFor(*item->desc->back));
+    const ui::Control& c = *item->desc;
+    if (c.back) {
+        FillRect(d.hDC, &d.rcItem, brushFor(*c.back));
     } else {
         paintBackground(d.hDC, d.hwndItem);
     }
-    // At its own size from the top-left corner, not scaled.
-    if (!item->desc->picture.empty()) win32::drawPicture(d.hDC, picture(item->desc->picture, dpi_), 0, 0);
+    if (c.kind == ui::Kind::Picture) {
+        if (!c.picture.empty()) win32::drawPicture(d.hDC, picture(c.picture, dpi_), 0, 0);
+        return;
+    }
+    RECT client;
+    GetClientRect(d.hwndItem, &client);
+    SetTextColor(d.hDC, c.fore ? colour(*c.fore) : GetSysColor(COLOR_BTNTEXT));
+    drawCaptionOf(d.hDC, *item, client, c.align == ui::Align::Center);
 }
 
-// A button with a coloured face or a picture for its face, and a
-// push-button-style option: the face, its edge raised or pressed in, the
-// caption, and the focus.
+void FormWindow::drawCaptionOf(HDC dc, const Item& item, const RECT& client, bool centre) {
+    const ui::Control& c = *item.desc;
+    const RECT area = captionArea(c, client, dpi_);
+    HGDIOBJ oldFont = SelectObject(dc, fontFor(c.font, core_.form().font, dpi_));
+    const std::wstring text = windowText(item.hwnd);
+    const bool middle = c.kind != ui::Kind::Label || c.align == ui::Align::Center;
+    drawCaption(dc, layCaption(dc, text, area.right - area.left, area.bottom - area.top), area, centre, middle);
+    SelectObject(dc, oldFont);
+}
+
+// An option beside its mark: what lies under it, the mark, the caption, and
+// the focus around the caption.
+void FormWindow::drawOption(NMCUSTOMDRAW& cd, const Item& item) {
+    const ui::Control& c = *item.desc;
+    HDC dc = cd.hdc;
+    RECT client;
+    GetClientRect(cd.hdr.hwndFrom, &client);
+    if (c.back) {
+        FillRect(dc, &client, brushFor(*c.back));
+    } else {
+        paintBackground(dc, cd.hdr.hwndFrom);
+    }
+    const int mark = optionMark(dpi_);
+    RECT box{client.left, client.top + (client.bottom - client.top - mark) / 2, client.left + mark, 0};
+    box.bottom = box.top + mark;
+    const bool checked = SendMessageW(cd.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    DrawFrameControl(dc, &box, DFC_BUTTON,
+                     DFCS_BUTTONRADIO | (checked ? DFCS_CHECKED : 0) | ((cd.uItemState & CDIS_SELECTED) ? DFCS_PUSHED : 0));
+    SetTextColor(dc, c.fore ? colour(*c.fore) : GetSysColor(COLOR_BTNTEXT));
+    drawCaptionOf(dc, item, client, false);
+    if ((cd.uItemState & CDIS_FOCUS) && !(SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        RECT focus = captionArea(c, client, dpi_);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+// A button: its face (coloured, or a picture for its face), its edge raised
+// or pressed in, the caption, and the focus; a push-button-style option the
+// same; an option beside its mark (drawOption).
 LRESULT FormWindow::customDraw(NMCUSTOMDRAW& cd) {
     const Item* item = itemOf(cd.hdr.hwndFrom);
-    if (!item || !isGraphical(*item->desc) || cd.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    if (!item || cd.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
     const ui::Control& c = *item->desc;
+    if (c.kind == ui::Kind::Option && !isGraphical(c)) {
+        drawOption(cd, *item);
+        return CDRF_SKIPDEFAULT;
+    }
+    if (c.kind != ui::Kind::Button && c.kind != ui::Kind::Option) return CDRF_DODEFAULT;
     const bool down = (cd.uItemState & CDIS_SELECTED) ||
                       SendMessageW(cd.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED;
     HDC dc = cd.hdc;
     RECT area = cd.rc;
-    const ui::Rgb face = c.back.value_or(0xE0E0E0);
+    const ui::Rgb face = c.back.value_or(static_cast<ui::Rgb>(
+        (GetRValue(GetSysColor(COLOR_BTNFACE)) << 16) | (GetGValue(GetSysColor(COLOR_BTNFACE)) << 8) |
+        GetBValue(GetSysColor(COLOR_BTNFACE))));
     FillRect(dc, &area, brushFor(down && c.picture.empty() ? pressedFace(face) : face));
     if (!c.picture.empty()) {
         const Picture& p = picture(c.picture, dpi_);
@@ -311,19 +355,10 @@ LRESULT FormWindow::customDraw(NMCUSTOMDRAW& cd) {
     } else {
         DrawEdge(dc, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     }
-    const std::wstring text = windowText(cd.hdr.hwndFrom);
-    HGDIOBJ oldFont = SelectObject(dc, fontFor(c.font, core_->form().font, dpi_));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour(c.fore.value_or(0x000000)));
+    SetTextColor(dc, c.fore ? colour(*c.fore) : GetSysColor(COLOR_BTNTEXT));
     RECT textArea = area;
-    InflateRect(&textArea, -2, -2);
     if (down) OffsetRect(&textArea, 1, 1);
-    RECT measured = textArea;
-    DrawTextW(dc, text.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-    const int shift = std::max(0L, ((textArea.bottom - textArea.top) - (measured.bottom - measured.top)) / 2);
-    textArea.top += shift;
-    DrawTextW(dc, text.c_str(), -1, &textArea, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
+    drawCaptionOf(dc, *item, textArea, true);
     if ((cd.uItemState & CDIS_FOCUS) && !(SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = area;
         InflateRect(&focus, -3, -3);
@@ -341,15 +376,9 @@ void FormWindow::command(int id, int code) {
     case ui::Kind::TextBox:
         if (code == EN_CHANGE) {
             const std::string text = narrow(windowText(item.hwnd));
-            forward([&] { core_->userTextEdited(name, text); });
+            forward([&] { core_.userTextEdited(name, text); });
         } else if (code == EN_KILLFOCUS && !closing_) {
-            // A message the end of an edit shows must not come inside the
-            // mouse press that moved the focus away: the press would be
-            // lost. It is reported once the buttons are up (after the
-            // click of the button pressed).
-            if (std::find(waitingEdits_.begin(), waitingEdits_.end(), name) == waitingEdits_.end())
-                waitingEdits_.push_back(name);
-            SetTimer(hwnd_, editTimer, USER_TIMER_MINIMUM, nullptr);
+            editEnded(name);
         }
         break;
     case ui::Kind::Button:
@@ -359,29 +388,35 @@ void FormWindow::command(int id, int code) {
             // click; only a real click or a checked option selects.
             if (item.desc->kind == ui::Kind::Option && SendMessageW(item.hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED)
                 break;
-            forward([&] { core_->userClicked(name); });
+            forward([&] { core_.userClicked(name); });
         }
         break;
     case ui::Kind::Label:
-        if (code == STN_CLICKED && item.desc->clickable) forward([&] { core_->userClicked(name); });
+        if (code == STN_CLICKED && item.desc->clickable) forward([&] { core_.userClicked(name); });
         break;
     default: break;
     }
 }
 
-void FormWindow::finishEdits() {
+void FormWindow::editEnded(const std::string& name) {
+    forward([&] { core_.userEndedEdit(name); });
+    // A message the finish shows must not come inside the mouse press that
+    // moved the focus away: the press would be lost. It comes once the
+    // buttons are up (after the click of the button pressed).
+    finishWaits_ = true;
+    SetTimer(hwnd_, editTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+void FormWindow::finishEdit() {
     if (anyMouseButtonHeld()) return;  // the timer comes again
     KillTimer(hwnd_, editTimer);
-    std::vector<std::string> names;
-    names.swap(waitingEdits_);
-    for (const std::string& name : names) {
-        if (closing_) return;
-        forward([&] { core_->userEditFinished(name); });
-    }
+    if (!finishWaits_ || closing_) return;
+    finishWaits_ = false;
+    forward([&] { core_.finishEdit(); });
 }
 
 void FormWindow::contextMenu(HWND control, POINT at) {
-    const std::optional<ui::Button> report = core_->reportButton();
+    const std::optional<ui::Button> report = core_.reportButton();
     const Item* item = itemOf(control);
     if (!report || !item || item->desc->name() != std::string(*report)) return;
     HMENU menu = CreatePopupMenu();
@@ -393,70 +428,66 @@ void FormWindow::contextMenu(HWND control, POINT at) {
     }
     const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
     DestroyMenu(menu);
-    if (chosen == 1) forward([&] { core_->printReport(); });
+    if (chosen == 1) forward([&] { core_.printReport(); });
 }
 
-void FormWindow::forward(const std::function<void()>& event) {
-    ++busy_;
-    event();
-    refresh();
-    if (--busy_ == 0 && closing_) host_.discardLater(this);
-}
+void FormWindow::forward(const std::function<void()>& event) { host_.deliver(core_, event); }
 
-void FormWindow::requestClose() {
+void FormWindow::close() {
     if (closing_) return;
     closing_ = true;
     ShowWindow(hwnd_, SW_HIDE);
-    if (busy_ == 0) host_.discardLater(this);
 }
 
 void FormWindow::show() {
-    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
-    if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) {
-        // The first stop of the tab order.
-        for (const std::string& stop : core_->form().tabOrder)
-            if (const Item* item = stopItem(stop)) {
-                focusControl(*item);
-                break;
-            }
-    }
+    // The first stop of the tab order.
+    if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) tab(false);
+}
+
+void FormWindow::raise() {
+    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    show();
 }
 
 void FormWindow::refresh() {
-    if (shownRevision_ == core_->revision() && shownFocusRequests_ == core_->focusRequests()) return;
-    shownRevision_ = core_->revision();
+    if (shownRevision_ == core_.revision() && shownFocusRequests_ == core_.focusRequests()) return;
+    const bool changed = shownRevision_ != core_.revision();
+    shownRevision_ = core_.revision();
+    HWND focused = GetFocus();
     updating_ = true;
     for (const Item& item : items_) {
         const ui::Control& c = *item.desc;
         const std::string name = c.name();
         if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture) {
-            const std::wstring text = widen(core_->text(name));
+            const std::wstring text = widen(core_.text(name));
             if (windowText(item.hwnd) != text) {
                 SetWindowTextW(item.hwnd, text.c_str());
                 if (c.kind == ui::Kind::Label) InvalidateRect(item.hwnd, nullptr, TRUE);
             }
         }
         if (c.kind == ui::Kind::Option) {
-            const WPARAM check = core_->checked(name) ? BST_CHECKED : BST_UNCHECKED;
+            const WPARAM check = core_.checked(name) ? BST_CHECKED : BST_UNCHECKED;
             if (static_cast<WPARAM>(SendMessageW(item.hwnd, BM_GETCHECK, 0, 0)) != check)
                 SendMessageW(item.hwnd, BM_SETCHECK, check, 0);
         }
-        const bool visible = core_->visible(name);
+        const bool visible = core_.visible(name);
         if (((GetWindowLongW(item.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
             ShowWindow(item.hwnd, visible ? SW_SHOWNA : SW_HIDE);
     }
     updating_ = false;
+    if (changed) arrangeFocus(focused);
     applyFocusRequest();
 }
 
 // The control a check's message concerns takes the focus, its text selected.
 void FormWindow::applyFocusRequest() {
-    if (shownFocusRequests_ == core_->focusRequests()) return;
-    shownFocusRequests_ = core_->focusRequests();
+    if (shownFocusRequests_ == core_.focusRequests()) return;
+    shownFocusRequests_ = core_.focusRequests();
     for (const Item& item : items_)
-        if (item.desc->name() == core_->focusRequest() && shows(item)) {
+        if (item.desc->name() == core_.focusRequest() && shows(item) &&
+            taking(item) != common::FocusTaking::None) {
             focusControl(item);
             break;
         }
@@ -517,7 +548,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: return colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), false);
     case WM_CTLCOLOREDIT: return colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), true);
-    case WM_DRAWITEM: drawPicture(*reinterpret_cast<DRAWITEMSTRUCT*>(l)); return TRUE;
+    case WM_DRAWITEM: drawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(l)); return TRUE;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(l);
         if (header->code == NM_CUSTOMDRAW) return customDraw(*reinterpret_cast<NMCUSTOMDRAW*>(l));
@@ -527,7 +558,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
         if (l) command(LOWORD(w), HIWORD(w));
         return 0;
     case WM_TIMER:
-        if (w == editTimer) finishEdits();
+        if (w == editTimer) finishEdit();
         return 0;
     case WM_SETCURSOR: {
         const Item* item = itemOf(reinterpret_cast<HWND>(w));
@@ -545,7 +576,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
         layout(HIWORD(w));
         return 0;
     }
-    case WM_CLOSE: host_.closeWindow(*common::Window::named(core_->name())); return 0;
+    case WM_CLOSE: host_.closeWindow(*common::Window::named(core_.name())); return 0;
     default: break;
     }
     return DefWindowProcW(hwnd_, message, w, l);

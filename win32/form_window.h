@@ -1,7 +1,10 @@
 #pragma once
 // One window of the program on Windows: native controls built from the
 // window's layout table, placed at the window's DPI; what the user does goes
-// to the core by control name, and the controls show the core's state.
+// to the core by control name through the window host, and the controls
+// show the core's state. Which control takes the focus, and in which order,
+// comes from common/focus_rules.h; when the window opens and goes, from
+// common::WindowHost.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -12,32 +15,34 @@
 #include <string>
 #include <vector>
 
+#include "common/focus_rules.h"
 #include "common/form_core.h"
+#include "common/window_host.h"
 
 namespace win32 {
 
 class Win32Services;
 
-class FormWindow {
+class FormWindow final : public common::WindowView {
 public:
-    FormWindow(Win32Services& host, std::unique_ptr<common::FormCore> core);
-    ~FormWindow();
+    FormWindow(Win32Services& host, common::FormCore& core);
+    ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
     static void registerClass(HINSTANCE instance);
 
     HWND hwnd() const { return hwnd_; }
-    common::FormCore& core() { return *core_; }
+    common::FormCore& core() { return core_; }
 
-    // Makes every control show the core's present state.
-    void refresh();
-    // Shows the window in front.
-    void show();
-    // Hides the window at once; the host discards it once no handler of its
-    // own is running.
-    void requestClose();
-    bool closing() const { return closing_; }
+    // common::WindowView
+    void show() override;
+    void raise() override;
+    // Hides the window at once; it goes when the host discards it.
+    void close() override;
+    // Makes every control show the core's present state, and gives the
+    // controls the focus rules of that state.
+    void refresh() override;
 
     // Keys of the window before the control sees them: Tab and Shift+Tab in
     // the window's tab order, the arrows within an option group, Enter on a
@@ -53,6 +58,9 @@ private:
 
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self);
+    // A control that takes the focus: one lying under another hands it on.
+    static LRESULT CALLBACK focusableProc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                          DWORD_PTR self);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
 
     void build();
@@ -63,37 +71,48 @@ private:
     void composeBackground();
     void paintBackground(HDC dc, HWND child);
     LRESULT colours(HDC dc, HWND child, bool edit);
-    void drawPicture(const DRAWITEMSTRUCT& d);
+    void drawItem(const DRAWITEMSTRUCT& d);
+    void drawOption(NMCUSTOMDRAW& cd, const Item& item);
+    // The control's caption in the control's font within `client`, as
+    // win32/captions.h sets it.
+    void drawCaptionOf(HDC dc, const Item& item, const RECT& client, bool centre);
     LRESULT customDraw(NMCUSTOMDRAW& cd);
     void command(int id, int code);
     void contextMenu(HWND control, POINT at);
-    void finishEdits();
-    // Runs a forwarded event, then shows its effect.
+    // The edit of a box has ended: the core learns it at once and finishes
+    // it once no mouse button is held.
+    void editEnded(const std::string& name);
+    void finishEdit();
+    // Runs a forwarded event through the host, which then shows its effect.
     void forward(const std::function<void()>& event);
     void applyFocusRequest();
 
-    // keyboard.cpp
+    // keyboard.cpp: the shared focus rules on the native controls.
+    // Takes the rules of the core's present state; `focused` held the focus
+    // before the controls changed.
+    void arrangeFocus(HWND focused);
+    common::FocusTaking taking(const Item& item) const;
     void focusControl(const Item& item);
     bool tab(bool backwards);
     bool arrow(const Item& option, bool backwards);
-    const Item* stopItem(const std::string& stop) const;
     const Item* itemOf(HWND hwnd) const;
+    const Item* itemNamed(const std::string& name) const;
     bool shows(const Item& item) const;
 
     Win32Services& host_;
-    std::unique_ptr<common::FormCore> core_;
+    common::FormCore& core_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     UINT dpi_ = 96;
     std::vector<Item> items_;  // in the layout table's order
     std::map<HWND, size_t> byHwnd_;
+    std::map<std::string, common::ControlFocus> rules_;  // by control name
     HBITMAP background_ = nullptr;  // the client area under the controls
     HBRUSH backgroundBrush_ = nullptr;
     HICON icons_[2] = {nullptr, nullptr};
-    std::vector<std::string> waitingEdits_;  // edits ended while a mouse button was held
+    bool finishWaits_ = false;  // an edit ended while a mouse button was held
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     std::uint64_t shownFocusRequests_ = 0;
-    int busy_ = 0;           // handlers of this window running
     bool updating_ = false;  // the controls are being set from the core
     bool closing_ = false;
 };

@@ -1,7 +1,11 @@
-// The keys a window takes before its controls: Tab in the window's tab
-// order, the arrows within an option group, Enter, Ctrl+P. Kept apart so
-// that the rules of the focus can move below the faces.
+// The focus on the native controls, by the rules common/focus_rules.h finds
+// from the layout and the core's state: Tab in the shared tab chain over the
+// controls Tab takes, an option group entered at its selected member, the
+// arrows within a group, Enter on a button or a text box, Ctrl+P; a control
+// lying under another never holds the focus.
 #include "win32/form_window.h"
+
+#include <commctrl.h>
 
 namespace win32 {
 
@@ -10,28 +14,41 @@ const FormWindow::Item* FormWindow::itemOf(HWND hwnd) const {
     return it == byHwnd_.end() ? nullptr : &items_[it->second];
 }
 
+const FormWindow::Item* FormWindow::itemNamed(const std::string& name) const {
+    for (const Item& item : items_)
+        if (item.desc->name() == name) return &item;
+    return nullptr;
+}
+
 bool FormWindow::shows(const Item& item) const {
     return IsWindowVisible(item.hwnd) && IsWindowEnabled(item.hwnd);
 }
 
-// The control a stop of the tab order gives the focus to: the control, or
-// for an option group its selected option that shows, else its first.
-const FormWindow::Item* FormWindow::stopItem(const std::string& stop) const {
-    const Item* first = nullptr;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
-        if (item.desc->name() == stop) {
-            if (item.desc->kind != ui::Kind::Frame) return shows(item) ? &item : nullptr;
-            for (size_t j = i + 1; j < items_.size(); ++j) {
-                const Item& member = items_[j];
-                if (member.frame != static_cast<int>(i) || !shows(member)) continue;
-                if (SendMessageW(member.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) return &member;
-                if (!first) first = &member;
-            }
-            return first;
+common::FocusTaking FormWindow::taking(const Item& item) const {
+    const auto it = rules_.find(item.desc->name());
+    return it == rules_.end() ? common::FocusTaking::None : it->second.taking;
+}
+
+void FormWindow::arrangeFocus(HWND focused) {
+    rules_.clear();
+    for (common::ControlFocus& rule : common::focusRules(core_)) {
+        if (const Item* item = itemNamed(rule.name)) {
+            const LONG style = GetWindowLongW(item->hwnd, GWL_STYLE);
+            const LONG wanted = rule.taking == common::FocusTaking::Tab ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+            if (wanted != style) SetWindowLongW(item->hwnd, GWL_STYLE, wanted);
         }
+        rules_.emplace(rule.name, std::move(rule));
     }
-    return nullptr;
+    // The focus stays where it was when what held it gave way to another
+    // control in the same place ("图例" and "关闭"), else moves on as Tab.
+    const Item* held = itemOf(focused);
+    if (!held || (shows(*held) && taking(*held) != common::FocusTaking::None)) return;
+    const std::optional<std::string> next = common::focusInPlaceOf(core_, held->desc->name());
+    if (const Item* in = next ? itemNamed(*next) : nullptr; in && shows(*in)) {
+        focusControl(*in);
+    } else if (GetActiveWindow() == hwnd_) {
+        tab(false);
+    }
 }
 
 void FormWindow::focusControl(const Item& item) {
@@ -41,20 +58,21 @@ void FormWindow::focusControl(const Item& item) {
     if (item.desc->kind == ui::Kind::TextBox) SendMessageW(item.hwnd, EM_SETSEL, 0, -1);
 }
 
+// Tab and Shift+Tab: the next control of the shared chain that Tab takes and
+// that shows, after the one holding the focus.
 bool FormWindow::tab(bool backwards) {
-    const std::vector<std::string>& order = core_->form().tabOrder;
-    if (order.empty()) return false;
-    const Item* focused = itemOf(GetFocus());
-    std::string at;
-    if (focused) at = focused->frame >= 0 ? items_[static_cast<size_t>(focused->frame)].desc->name() : focused->desc->name();
-    const int count = static_cast<int>(order.size());
+    const std::vector<std::string> chain = common::tabChain(core_.form());
+    const int count = static_cast<int>(chain.size());
+    if (count == 0) return false;
     int start = -1;
-    for (int i = 0; i < count; ++i)
-        if (order[static_cast<size_t>(i)] == at) start = i;
+    if (const Item* focused = itemOf(GetFocus()))
+        for (int i = 0; i < count; ++i)
+            if (chain[static_cast<size_t>(i)] == focused->desc->name()) start = i;
     for (int step = 1; step <= count; ++step) {
         int i = start < 0 ? (backwards ? count - step : step - 1) : start + (backwards ? -step : step);
         i = ((i % count) + count) % count;
-        if (const Item* item = stopItem(order[static_cast<size_t>(i)])) {
+        const Item* item = itemNamed(chain[static_cast<size_t>(i)]);
+        if (item && taking(*item) == common::FocusTaking::Tab && shows(*item)) {
             focusControl(*item);
             SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             return true;
@@ -63,10 +81,16 @@ bool FormWindow::tab(bool backwards) {
     return true;
 }
 
+// An arrow on an option: the next (or previous) option of its group that
+// shows and counts in it takes the focus and is selected.
 bool FormWindow::arrow(const Item& option, bool backwards) {
     std::vector<const Item*> group;
-    for (const Item& item : items_)
-        if (item.desc->kind == ui::Kind::Option && item.frame == option.frame && shows(item)) group.push_back(&item);
+    for (const Item& item : items_) {
+        if (item.desc->kind != ui::Kind::Option || item.desc->parent != option.desc->parent || !shows(item)) continue;
+        const auto rule = rules_.find(item.desc->name());
+        if (rule != rules_.end() && rule->second.inGroup && rule->second.taking != common::FocusTaking::None)
+            group.push_back(&item);
+    }
     const int count = static_cast<int>(group.size());
     for (int i = 0; i < count; ++i) {
         if (group[static_cast<size_t>(i)] != &option) continue;
@@ -98,16 +122,42 @@ bool FormWindow::takeKey(const MSG& msg) {
         }
         if (focused->desc->kind == ui::Kind::TextBox) {
             const std::string name = focused->desc->name();
-            forward([&] { core_->userEditFinished(name); });
+            forward([&] {
+                core_.userEndedEdit(name);
+                core_.finishEdit();
+            });
             return true;
         }
         return false;
     case 'P':
-        if (!control || !core_->reportButton()) return false;
-        forward([&] { core_->printReport(); });
+        if (!control || !core_.reportButton()) return false;
+        forward([&] { core_.printReport(); });
         return true;
     default: return false;
     }
+}
+
+// A control lying under another gives the focus back to the control that
+// held it (a click on its uncovered edge), or to the one in its place.
+LRESULT CALLBACK FormWindow::focusableProc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self) {
+    auto* window = reinterpret_cast<FormWindow*>(self);
+    if (message == WM_SETFOCUS) {
+        const Item* item = window->itemOf(hwnd);
+        if (item && window->taking(*item) == common::FocusTaking::None) {
+            const Item* before = window->itemOf(reinterpret_cast<HWND>(w));
+            const std::optional<std::string> next = common::focusInPlaceOf(window->core_, item->desc->name());
+            const Item* in = next ? window->itemNamed(*next) : nullptr;
+            if (before && window->shows(*before) && window->taking(*before) != common::FocusTaking::None) {
+                SetFocus(before->hwnd);
+            } else if (in && window->shows(*in)) {
+                SetFocus(in->hwnd);
+            } else {
+                window->tab(false);
+            }
+            return 0;
+        }
+    }
+    return DefSubclassProc(hwnd, message, w, l);
 }
 
 }  // namespace win32

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "menu/catalogue.h"
 #include "win32/services.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -16,7 +17,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     int code = 0;
     {
         win32::Win32Services services;
-        win32::registerForms(services);
+        menu::addProgramWindows(services.catalogue());
         services.openWindow(common::Window::menu);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -1,36 +1,33 @@
 #pragma once
 // The Windows side of the services: message boxes, the input box, the save
-// and print dialogs, files, the clock, and the windows of the program, each
-// of which exists at most once.
+// and print dialogs, files, the clock; the program's windows are kept by a
+// common::WindowHost, for which this face makes and draws them.
 #include <windows.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "common/services.h"
+#include "common/window_host.h"
 #include "win32/form_window.h"
 
 namespace win32 {
 
-class Win32Services final : public common::Services {
+class Win32Services final : public common::Services, private common::WindowFace {
 public:
-    using Factory = std::function<std::unique_ptr<common::FormCore>(common::Services&)>;
-
     Win32Services();
     ~Win32Services() override;
 
-    void registerForm(common::Window window, Factory factory);
+    // The windows that can be opened, each with the factory of its core.
+    common::WindowCatalogue& catalogue() { return host_.catalogue(); }
     // The open window, or nullptr.
     FormWindow* window(common::Window window) const;
-    // The window of the program that `hwnd` belongs to, or nullptr.
+    // The open window of the program that `hwnd` belongs to, or nullptr.
     FormWindow* windowOf(HWND hwnd) const;
-    bool anyOpen() const { return !windows_.empty(); }
 
-    // Discards a window that was asked to close once its handler has ended.
-    void discardLater(FormWindow* window);
+    // Runs an event the user gave the window of `core`, then shows its state.
+    void deliver(common::FormCore& core, const std::function<void()>& event) { host_.deliver(core, event); }
 
     void message(const std::string& text) override;
     Answer askYesNoCancel(const std::string& text) override;
@@ -39,26 +36,21 @@ public:
     bool printReport(const std::string& documentName, const std::string& utf8Text) override;
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override;
+    // The program ends once the last of its windows has closed.
     void openWindow(common::Window window) override;
     void closeWindow(common::Window window) override;
 
 private:
+    std::unique_ptr<common::WindowView> createView(common::FormCore& core) override;
+    void later(std::function<void()> task) override;
     static LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
-    void discard(FormWindow* window);
     // The window in front, to which modal boxes belong.
     HWND owner() const;
-    // Shows the state of every open window before a modal box appears.
-    void refreshAll();
 
-    std::map<std::string, Factory> factories_;
-    std::map<std::string, std::unique_ptr<FormWindow>> windows_;
-    std::vector<std::unique_ptr<FormWindow>> leaving_;  // closed, their handler still running
-    HWND host_ = nullptr;  // a message-only window: closed windows go from here
+    HWND tasks_ = nullptr;  // a message-only window: what `later` runs waits in its queue
+    common::WindowHost host_;
     common::LocalFileSystem files_;
     std::wstring folder_;  // of the last report saved in this run
 };
-
-// Registers every window of the program with its core.
-void registerForms(Win32Services& services);
 
 }  // namespace win32

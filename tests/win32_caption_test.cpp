@@ -1,0 +1,135 @@
+// Every caption of every window of the Windows program lies whole inside its
+// control, at the DPI the screen has (run under Wine by
+// cmake/wine-window-test.sh at 96, 120, 144 and 192 dpi): the windows are
+// opened in this process as the program opens them, and each label's,
+// button's and option's caption is laid out as the drawing code lays it
+// (win32/captions.h), with the control's own font, in the area the drawing
+// code gives it. Hidden pages count as well; the sheets that calculate are
+// checked again with their results shown. A caption may be squeezed into
+// its box by at most 5 %.
+//
+//   win32_caption_test.exe DPI
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "anchorage/anchorage_controls.h"
+#include "bending/bending_controls.h"
+#include "menu/catalogue.h"
+#include "rebar_area/rebar_area_controls.h"
+#include "shear/shear_controls.h"
+#include "win32/captions.h"
+#include "win32/control_ids.h"
+#include "win32/services.h"
+#include "win32/wide.h"
+
+namespace {
+
+int failures = 0;
+int measured = 0;
+
+HWND controlOf(HWND window, int id) {
+    std::pair<int, HWND> wanted{id, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) {
+            auto* f = reinterpret_cast<std::pair<int, HWND>*>(found);
+            if (GetDlgCtrlID(child) != f->first) return TRUE;
+            f->second = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&wanted));
+    return wanted.second;
+}
+
+// Runs what the program left for later (a window's discarding, an edit's end).
+void pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void checkCaptions(const ui::Form& form, HWND window, UINT dpi, const char* when) {
+    for (const ui::Control& c : form.controls) {
+        if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Button && c.kind != ui::Kind::Option) continue;
+        HWND hwnd = controlOf(window, win32::controlId(form, c.name()));
+        if (!hwnd) {
+            std::printf("FAILED: %s.%s has no window\n", form.name.c_str(), c.name().c_str());
+            ++failures;
+            continue;
+        }
+        wchar_t buffer[1024] = {};
+        GetWindowTextW(hwnd, buffer, 1024);
+        const std::wstring text = buffer;
+        if (text.empty()) continue;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const RECT area = win32::captionArea(c, client, dpi);
+        HDC dc = GetDC(hwnd);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        const win32::CaptionLines lines =
+            win32::layCaption(dc, text, area.right - area.left, area.bottom - area.top);
+        SelectObject(dc, old);
+        ReleaseDC(hwnd, dc);
+        ++measured;
+        // A caption a pixel or two larger than its box (the faces standing in
+        // for the Song faces under Wine set Latin letters wider) is drawn
+        // squeezed by as much, which the eye does not see; more is a fault.
+        const int width = lines.width(), height = lines.height();
+        const long across = area.right - area.left, down = area.bottom - area.top;
+        if (width * 100 <= across * 105 && height * 100 <= down * 105) continue;
+        ++failures;
+        std::printf("FAILED at %u dpi, %s, %s.%s \"%s\": %d lines, %dx%d px in %ldx%ld\n", dpi, when,
+                    form.name.c_str(), c.name().c_str(), win32::narrow(text).c_str(),
+                    static_cast<int>(lines.lines.size()), width, height, across, down);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const UINT dpi = argc > 1 ? static_cast<UINT>(_wtoi(argv[1])) : 96;
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    win32::FormWindow::registerClass(GetModuleHandleW(nullptr));
+    {
+        win32::Win32Services services;
+        menu::addProgramWindows(services.catalogue());
+        // The sheets that calculate, and the button that does it.
+        const std::pair<common::Window, std::string> calculating[] = {
+            {common::Window::bending, std::string(bending::ctl::calculate)},
+            {common::Window::shear, std::string(shear::ctl::calculate)},
+            {common::Window::anchorage, std::string(anchorage::ctl::calculate)},
+            {common::Window::rebarArea, std::string(rebar_area::ctl::calculate)},
+        };
+        for (const common::Window w : common::Window::all()) {
+            services.openWindow(w);
+            pump();
+            win32::FormWindow* window = services.window(w);
+            if (!window) {
+                std::printf("FAILED: %s did not open\n", w.name());
+                ++failures;
+                continue;
+            }
+            if (GetDpiForWindow(window->hwnd()) != dpi) {
+                std::printf("FAILED: %s is at %u dpi\n", w.name(), GetDpiForWindow(window->hwnd()));
+                ++failures;
+            }
+            const ui::Form& form = window->core().form();
+            checkCaptions(form, window->hwnd(), dpi, "as it opens");
+            for (const auto& [sheet, button] : calculating) {
+                if (!(sheet == w)) continue;
+                SendMessageW(controlOf(window->hwnd(), win32::controlId(form, button)), BM_CLICK, 0, 0);
+                pump();
+                checkCaptions(form, window->hwnd(), dpi, "calculated");
+            }
+        }
+    }
+    std::printf("%d captions measured at %u dpi, %d outside their controls\n", measured, dpi, failures);
+    return failures ? 1 : 0;
+}
