@@ -41,6 +41,9 @@ struct SheetUnderTest {
     std::map<std::string, Allowed> results;
     std::function<std::vector<std::string>(common::FormCore&)> sections;
     std::function<void(common::FormCore&)> print;  // Ctrl+P, on the sheets that print
+    // The calculation book in Word of the last calculation with a verdict
+    // (empty before one), on the sheets that export one.
+    std::function<std::string(common::FormCore&)> book;
 };
 
 inline const std::regex& numberPattern() {
@@ -68,6 +71,10 @@ inline SheetUnderTest bendingSheet() {
         return std::vector<std::string>(s.begin(), s.end());
     };
     sheet.print = [](common::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); };
+    sheet.book = [](common::FormCore& c) {
+        const auto& data = static_cast<bending::BendingSheet&>(c).bookData();
+        return data ? bending::book(*data, {}) : std::string();
+    };
     return sheet;
 }
 
@@ -91,6 +98,10 @@ inline SheetUnderTest shearSheet() {
         return std::vector<std::string>(s.begin(), s.end());
     };
     sheet.print = [](common::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); };
+    sheet.book = [](common::FormCore& c) {
+        const auto& data = static_cast<shear::ShearSheet&>(c).bookData();
+        return data ? shear::book(*data, {}) : std::string();
+    };
     return sheet;
 }
 
@@ -107,6 +118,10 @@ inline SheetUnderTest anchorageSheet() {
         {"Text11", {{""}, {length}}},
     };
     sheet.sections = [](common::FormCore&) { return std::vector<std::string>{}; };
+    sheet.book = [](common::FormCore& c) {
+        const auto& data = static_cast<anchorage::AnchorageSheet&>(c).bookData();
+        return data ? anchorage::book(*data, {}) : std::string();
+    };
     return sheet;
 }
 
@@ -148,7 +163,9 @@ inline std::vector<std::string> clickables(const common::FormCore& core) {
 }
 
 // After any event: every result field reads as the sheet can produce, and
-// no report section holds inf or nan. The first failure, or an empty text.
+// no report section or calculation book holds inf or nan (the book's
+// figures are ASCII in its RTF, its Chinese escaped as digits). The first
+// failure, or an empty text.
 inline std::string checkAfterEvent(const SheetUnderTest& sheet, common::FormCore& core) {
     for (const auto& [field, allowed] : sheet.results) {
         const std::string& text = core.text(field);
@@ -157,6 +174,11 @@ inline std::string checkAfterEvent(const SheetUnderTest& sheet, common::FormCore
     for (const std::string& section : sheet.sections(core)) {
         if (section.find("inf") != std::string::npos) return "a section reads inf: " + section;
         if (section.find("nan") != std::string::npos) return "a section reads nan: " + section;
+    }
+    if (sheet.book) {
+        const std::string book = sheet.book(core);
+        if (book.find("inf") != std::string::npos || book.find("nan") != std::string::npos)
+            return "the calculation book reads inf or nan";
     }
     return {};
 }
