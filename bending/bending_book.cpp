@@ -182,7 +182,7 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
         b.paragraph("原梁正截面受弯承载力：" + ratio + " > 1.4，不满足，弯矩过大，无法采用粘贴碳纤维布加固。");
         break;
     default:
-        b.paragraph("原梁正截面受弯承载力：" + ratio + " > 1.0，不满足；" + ratio.substr(ratio.rfind(' ') + 1) +
+        b.paragraph("原梁正截面受弯承载力：" + ratio + " ≥ 1.0，不满足；" + ratio.substr(ratio.rfind(' ') + 1) +
                     " ≤ 1.4，可粘贴碳纤维布加固。");
         if (out.widerThanBeam)
             b.paragraph("所需碳纤维布宽度 $b_f$ = " + fixed(out.bf, 1) + " mm > 梁宽 $b$ = " + figure(in.b) +
