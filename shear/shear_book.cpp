@@ -2,6 +2,7 @@
 // written with its 10^3 where it is put in.
 #include "shear/shear_book.h"
 
+#include "common/numeric.h"
 #include "common/units.h"
 
 namespace shear {
@@ -13,6 +14,8 @@ using report::fixed;
 
 std::string kN(double n) { return fixed(n / units::kN, 2); }
 std::string whole(int v) { return std::to_string(v); }
+// The shear-span ratio to four decimals: 2.1053, 3, 1.5.
+std::string ratio(double lambda) { return figure(common::roundedTo(lambda, 4)); }
 
 const char* loadName(Load load) {
     switch (load) {
@@ -98,9 +101,9 @@ void capacity(report::rtf::Document& b, const BookData& d) {
     if (in.load == Load::Uniform)
         b.formula("截面混凝土受剪承载力系数：均布荷载 $α_{cv}$ = 0.7");
     else
-        b.formula("截面混凝土受剪承载力系数：$α_{cv} = 1.75/(λ + 1)$ = 1.75/(" + figure(in.lambda) + " + 1) = " +
+        b.formula("截面混凝土受剪承载力系数：$α_{cv} = 1.75/(λ + 1)$ = 1.75/(" + ratio(in.lambda) + " + 1) = " +
                   fixed(out.acv, 4));
-    b.formula("单肢箍筋面积：$A_{sv1} = πd^2/4$ = 3.1415926×" + figure(d.stirrupDiameter) + "^2/4 = " + fixed(in.Asv, 2) +
+    b.formula("单肢箍筋面积：$A_{sv1} = πd^2/4$ = 3.1415926×" + figure(d.stirrupDiameter) + "$^2$/4 = " + fixed(in.Asv, 2) +
               " mm²");
     b.formula("$V_{cs} = α_{cv} f_t b h_0 + f_{yv} n A_{sv1} h_0/s$ = " + fixed(out.acv, 4) + "×" + figure(in.ft) + "×" +
               whole(in.b) + "×" + whole(out.ho) + " + " + figure(in.fyv) + "×" + whole(in.n) + "×" + fixed(in.Asv, 2) +
@@ -130,7 +133,7 @@ void strips(report::rtf::Document& b, const BookData& d) {
     case Reduction::AtOnePointFive: b.formula("$λ$ ≤ 1.5：$ψ_{vb}$ = " + figure(out.psiVb)); break;
     case Reduction::Between:
         b.formula("1.5 < $λ$ < 3，线性插值：$ψ_{vb} = ψ_{vb,1.5} + (λ − 1.5)(ψ_{vb,3} − ψ_{vb,1.5})/1.5$ = " +
-                  figure(in.psiVb15) + " + (" + figure(in.lambda) + " − 1.5)×" + figure(in.psiVbStep) + "/1.5 = " +
+                  figure(in.psiVb15) + " + (" + ratio(in.lambda) + " − 1.5)×" + figure(in.psiVbStep) + "/1.5 = " +
                   fixed(out.psiVb, 4));
         break;
     }

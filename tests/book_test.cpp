@@ -206,9 +206,14 @@ TEST(BookGolden, DefaultsOfEachSheet) {
 
 // --- the figures against the outcome ---
 
-// Each text must stand in the book's text.
+// Each text must stand in the book's text, and no mark of a formula
+// ($, _, ^) may have been left in it as text.
 void expectHolds(const std::string& book, const std::vector<std::string>& texts, const std::string& which) {
     for (const std::string& t : texts) EXPECT_NE(book.find(t), std::string::npos) << which << ": " << t;
+    for (const char mark : {'$', '_', '^'}) {
+        const std::size_t at = book.find(mark);
+        EXPECT_EQ(at, std::string::npos) << which << ": " << book.substr(at == std::string::npos ? 0 : at - std::min<std::size_t>(at, 60), 80);
+    }
 }
 
 TEST(BookFigures, BendingVerdicts) {
