@@ -37,8 +37,11 @@ bool isChinese(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x2018 && c <= 0x201F) || c == 0x2026 || c == 0x2014;
 }
 
-constexpr const char* latinFont = "\\f0";
-constexpr const char* chineseFont = "\\f1";
+// Each run names its fonts for all three kinds of character, as Word
+// writes them: high-ANSI and low-ANSI characters (Latin, Greek, the signs of
+// formulas) in Times New Roman, double-byte characters (Chinese) in 宋体.
+constexpr const char* latinFont = "\\hich\\af0\\dbch\\af1\\loch\\f0";
+constexpr const char* chineseFont = "\\hich\\af1\\dbch\\af1\\loch\\f1";
 
 void appendUnicode(std::string& out, std::uint16_t unit) {
     out += "\\u";

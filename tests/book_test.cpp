@@ -59,22 +59,20 @@ private:
 // --- the writer ---
 
 TEST(Rtf, TextAsUnicodeEscapesInTheFontOfItsScript) {
-    struct Case {
-        const char* utf8;
-        const char* rtf;
+    // A run's fonts for high-ANSI, double-byte and low-ANSI characters.
+    const std::string latin = "{\\hich\\af0\\dbch\\af1\\loch\\f0 ", chinese = "{\\hich\\af1\\dbch\\af1\\loch\\f1 ";
+    const std::pair<const char*, std::string> cases[] = {
+        {"b=250", latin + "b=250}"},
+        {"梁", chinese + "\\u26753?}"},                 // below 0x8000: as it is
+        {"计算", chinese + "\\u-29791?\\u31639?}"},    // 计 = U+8BA1: the signed 16-bit form
+        {"f{c}\\", latin + "f\\{c\\}\\\\}"},         // RTF's own characters escaped
+        {"ζ×√²", latin + "\\u950?\\u215?\\u8730?\\u178?}"},
+        {"宽b", chinese + "\\u23485?}" + latin + "b}"},
+        {"“计算”", chinese + "\\u8220?\\u-29791?\\u31639?\\u8221?}"},
+        {"😀", latin + "\\u-10179?\\u-8704?}"},        // beyond the basic plane: two surrogates
+        {"a\nb", latin + "a\\line b}"},
     };
-    const Case cases[] = {
-        {"b=250", "{\\f0 b=250}"},
-        {"梁", "{\\f1 \\u26753?}"},                    // below 0x8000: as it is
-        {"计算", "{\\f1 \\u-29791?\\u31639?}"},       // 计 = U+8BA1: the signed 16-bit form
-        {"f{c}\\", "{\\f0 f\\{c\\}\\\\}"},            // RTF's own characters escaped
-        {"ζ×√²", "{\\f0 \\u950?\\u215?\\u8730?\\u178?}"},
-        {"宽b", "{\\f1 \\u23485?}{\\f0 b}"},
-        {"“计算”", "{\\f1 \\u8220?\\u-29791?\\u31639?\\u8221?}"},
-        {"😀", "{\\f0 \\u-10179?\\u-8704?}"},           // beyond the basic plane: two surrogates
-        {"a\nb", "{\\f0 a\\line b}"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(report::rtf::escaped(c.utf8), c.rtf) << c.utf8;
+    for (const auto& [utf8, rtf] : cases) EXPECT_EQ(report::rtf::escaped(utf8), rtf) << utf8;
 }
 
 TEST(Rtf, FormulaRuns) {
