@@ -15,8 +15,18 @@ std::string figure(double v) {
 
 std::string fixed(double v, int decimals) { return common::fixedForm(v, decimals); }
 
+namespace {
+
+// The names as typed, whatever marks they hold.
+common::ProjectInfo literal(const common::ProjectInfo& p) {
+    return {rtf::literal(p.project), rtf::literal(p.member), rtf::literal(p.designer), rtf::literal(p.checker),
+            rtf::literal(p.approver)};
+}
+
+}  // namespace
+
 rtf::Document openBook(std::string_view title, const BookHead& head, const std::vector<std::string>& basis) {
-    const common::ProjectInfo& p = head.project;
+    const common::ProjectInfo p = literal(head.project);
     rtf::Document book("工程名称：" + p.project + "        构件编号：" + p.member);
     book.title(title);
     const int half = rtf::Document::textWidth / 2;
@@ -31,7 +41,7 @@ rtf::Document openBook(std::string_view title, const BookHead& head, const std::
 }
 
 void signatures(rtf::Document& book, const BookHead& head) {
-    const common::ProjectInfo& p = head.project;
+    const common::ProjectInfo p = literal(head.project);
     book.paragraph("");
     const int third = rtf::Document::textWidth / 3;
     book.table({third, third, third}, {{"设计：" + p.designer, "校对：" + p.checker, "审核：" + p.approver}}, false);

@@ -150,6 +150,15 @@ std::string plain(std::string_view marked) {
     return out;
 }
 
+std::string literal(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '$') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string escaped(std::string_view utf8) { return runText({std::string(utf8), false, Run::Shift::None}); }
 
 Document::Document(std::string_view header) {

@@ -27,6 +27,9 @@ struct Run {
 std::vector<Run> runs(std::string_view marked);
 // The text a reader sees, marks taken away ("$M_u$" reads "Mu").
 std::string plain(std::string_view marked);
+// A text given by the user (a project's name) as marked text that shows it
+// as typed: its dollar signs escaped.
+std::string literal(std::string_view text);
 
 // A UTF-8 text as RTF text: control characters of RTF escaped, every
 // character beyond ASCII as \uN? (characters beyond the basic plane as their

@@ -89,6 +89,9 @@ TEST(Rtf, FormulaRuns) {
     };
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(report::rtf::plain("$ε_{f0} = α_f M_{0k}$"), "εf0 = αf M0k");
+    // What the user types shows as typed.
+    for (const char* typed : {"A$B_1^2", "\\$x$", "$"})
+        EXPECT_EQ(report::rtf::plain(report::rtf::literal(typed)), typed) << typed;
 }
 
 TEST(Rtf, DocumentIsAsciiA4WithPageFields) {
