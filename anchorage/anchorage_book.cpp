@@ -71,7 +71,7 @@ void steps(report::rtf::Document& b, const BookData& d) {
     b.formula("防劈裂系数（按直径）：$α_{spt}$ = " + factor(out.diameterFactor) + "（$d$ ≤ 20 取 1.0，20 < $d$ ≤ 25 取 1.1，"
               "$d$ > 25 取 1.2）");
     b.formula("$l_s = 0.2α_{spt}d f_y/f_{bd}$ = 0.2×" + factor(out.diameterFactor) + "×" + figure(in.d) + "×" +
-              figure(in.fy) + "/" + figure(out.fbd) + " = " + fixed(out.ls, 2) + " mm");
+              figure(in.fy) + "/" + fixed(out.fbd, 1) + " = " + fixed(out.ls, 2) + " mm");
 
     b.paragraph("4. 锚固深度设计值");
     b.formula("构件类别系数（" + d.member + "）：$ψ_{br}$ = " + factor(in.memberFactor));
