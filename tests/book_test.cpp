@@ -12,6 +12,7 @@
 
 #include "book_support.h"
 #include "common/dialog_texts.h"
+#include "common/focus_rules.h"
 #include "common/units.h"
 #include "report/book.h"
 #include "report/rtf.h"
@@ -120,6 +121,27 @@ TEST(BookPath, RtfAppendedOnlyWhenMissingAndProposedName) {
     EXPECT_EQ(report::proposedBookName("KL-1"), "KL-1计算书.rtf");
     EXPECT_EQ(report::proposedBookName(""), "计算书.rtf");
     EXPECT_EQ(report::proposedBookName("2/KL*3"), "2_KL_3计算书.rtf");
+}
+
+// --- the project dialog ---
+
+TEST(ProjectDialog, ReadsInOrderOpensWithTheLastAnswersAndClosesAsCancel) {
+    const ui::Form& form = common::projectDialogForm();
+    EXPECT_EQ(form.caption, "计算书信息");
+    EXPECT_EQ(common::tabChain(form),
+              (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Command2"}));
+    FakeServices services;
+    common::ProjectDialog dialog(services, testProject());
+    dialog.load();
+    EXPECT_EQ(dialog.text(common::project_ctl::checker), "李工");
+    EXPECT_EQ(dialog.text("Label4"), "校对");
+    EXPECT_EQ(dialog.defaultButton()->name, std::string("Command1"));
+    dialog.userTextEdited(common::project_ctl::member, "KL-9");
+    dialog.dismiss();  // the close box, Escape
+    EXPECT_TRUE(dialog.finished());
+    EXPECT_FALSE(dialog.accepted());
+    dialog.userClicked(common::project_ctl::ok);  // too late: it has ended
+    EXPECT_FALSE(dialog.accepted());
 }
 
 // --- the command ---
