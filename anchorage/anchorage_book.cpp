@@ -56,12 +56,13 @@ void steps(report::rtf::Document& b, const BookData& d) {
                   " mm ≥ $3.5d$ = " + figure(d35) + " mm：间距类别 A");
         break;
     case 1:
-        b.formula("$S_1$ ≥ $6d$ = " + figure(d6) + " mm 且 $S_2$ ≥ $3d$ = " + figure(d3) +
-                  " mm，未达 $7d$ = " + figure(d7) + " mm、$3.5d$ = " + figure(d35) + " mm：间距类别 B");
+        b.formula("$S_1$ = " + figure(in.S1) + " mm ≥ $6d$ = " + figure(d6) + " mm，且 $S_2$ = " + figure(in.S2) +
+                  " mm ≥ $3d$ = " + figure(d3) + " mm，但 $S_1$ ≥ $7d$ = " + figure(d7) + " mm 与 $S_2$ ≥ $3.5d$ = " +
+                  figure(d35) + " mm 不同时满足：间距类别 B");
         break;
     default:
-        b.formula("$S_1$ = " + figure(in.S1) + " mm、$S_2$ = " + figure(in.S2) + " mm 未达 $6d$ = " + figure(d6) +
-                  " mm、$3d$ = " + figure(d3) + " mm：间距类别 C");
+        b.formula("$S_1$ = " + figure(in.S1) + " mm ≥ $6d$ = " + figure(d6) + " mm 与 $S_2$ = " + figure(in.S2) +
+                  " mm ≥ $3d$ = " + figure(d3) + " mm 不同时满足：间距类别 C");
         break;
     }
     b.formula("按混凝土 " + d.concreteGrade + "、间距类别 " + spacingClasses[out.spacingClass] + " 查表：$f_{bd}$ = " +

@@ -61,7 +61,7 @@ void capacity(report::rtf::Document& b, const Input& in, const Outcome& out) {
         b.formula("$M_u = f_y A_s(h − 2a)$ = " + figure(in.fy) + "×" + figure(in.As) + "×(" + figure(in.h) +
                   " − " + figure(twoA) + ") = " + kNm(out.Mu) + "×$10^6$ N·mm = " + kNm(out.Mu) + " kN·m");
     } else if (out.xPrime == out.zetaBho) {
-        b.formula("$x′$ = " + fixed(out.xPrimeComputed, 2) + " mm > $ζ_b h_0$ = " + fixed(out.zetaBho, 2) +
+        b.formula("$x′$ = " + fixed(out.xPrimeComputed, 2) + " mm ≥ $ζ_b h_0$ = " + fixed(out.zetaBho, 2) +
                   " mm，取 $x′ = ζ_b h_0$ = " + fixed(out.zetaBho, 2) + " mm");
         b.formula("$M_u = f_c b x′(h − x′/2) + f_y′A_s′(h − a)$ = " + figure(in.fc) + "×" + figure(in.b) + "×" +
                   fixed(out.xPrime, 2) + "×(" + figure(in.h) + " − " + fixed(out.xPrime, 2) + "/2) + " +

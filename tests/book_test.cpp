@@ -254,6 +254,8 @@ TEST(BookFigures, BendingVerdicts) {
         {"x = 2a", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "80"}},
          bending::Verdict::Strengthen, {"取 x′ = 2a = 50 mm", "取 x = 2a = 50 mm", "ψf > 1.0，取 ψf = 1.0"}},
         {"not needed", {{ctl::momentAfter, "190"}}, bending::Verdict::NotNeeded, {"< 1.0，满足，无需加固"}},
+        {"x′ at ζb·h0", {{ctl::tensionBars, "3000"}, {ctl::compressionBars, "0"}, {ctl::momentAfter, "200"}},
+         bending::Verdict::NotNeeded, {"取 x′ = ζb h0 = 245.88 mm", "Mu = fc b x′(h − x′/2) + fy′As′(h − a) = "}},
         {"too large", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "95"}},
          bending::Verdict::TooLarge, {"> 1.4，不满足，弯矩过大"}},
     };
@@ -357,6 +359,7 @@ TEST(BookFigures, AnchorageCases) {
         {"defaults", {}, {}, {"间距类别 A", "ψae = 1.0", "= 507 mm", "受拉钢筋锚固长度 | 455mm", "抗拔力设计值 | 113.1KN"}},
         {"constructional", {}, {ui::memberName(ctl::purpose, 1)}, {"构造植筋取最小锚固长度：受拉 200 mm，受压 216 mm", "= 252 mm"}},
         {"compression", {}, {ui::memberName(ctl::barForce, 1)}, {"受压钢筋锚固长度 | 455mm", "l 为受压锚固长度"}},
+        {"class B", {{ctl::barSpacing, "130"}}, {}, {"不同时满足：间距类别 B", "fbd = 3.6"}},
         {"d 25, class C", {{ctl::barDiameter, "25"}, {ctl::barSpacing, "130"}, {ctl::edgeDistance, "65"}}, {},
          {"间距类别 C", "αspt = 1.1", "d = 25 mm > 22 mm：A级胶", "= 737 mm"}},
         {"C25, least length", {{ctl::barDiameter, "6"}, {ctl::barSpacing, "60"}, {ctl::edgeDistance, "30"}},
