@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -135,6 +136,7 @@ QWidget* FormWindow::buildTextBox(const std::string& name, QWidget* parent) {
         forward([&] { core_.userTextEdited(name, text.toStdString()); });
     });
     connect(edit, &QLineEdit::editingFinished, this, [this, name] { editEnded(name); });
+    edit->installEventFilter(this);
     return edit;
 }
 
@@ -191,6 +193,12 @@ void FormWindow::finishEditSoon() {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A box's own Ctrl+E (to the end of the line, on X11) gives way to the
+    // window's calculation book.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        isAncestorOf(static_cast<QWidget*>(watched)) && core_.bookButton() &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+        return true;
     if (awaitingRelease_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
         awaitingRelease_ = false;

@@ -1251,7 +1251,10 @@ TEST_F(Windows, BookExportsThroughTheProjectAndSaveDialogs) {
     answer.start();
     sheet->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    QTest::keyClick(sheet, Qt::Key_E, Qt::ControlModifier);
+    // Typed in a box, whose own Ctrl+E (to the end of the line) gives way.
+    auto* width = qobject_cast<QLineEdit*>(sheet->control("Text1"));
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(seen, (QStringList{"计算书信息", "", "Word计算书 (*.rtf)", "KL-1计算书.rtf"}));
     QFile file(path + ".rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
