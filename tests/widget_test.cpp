@@ -1243,8 +1243,10 @@ TEST_F(Windows, BookExportsThroughTheProjectAndSaveDialogs) {
                 QTest::keyClicks(modal->findChild<QLineEdit*>("Text2"), QStringLiteral("KL-1"));
                 commit(modal->findChild<QLineEdit*>("Text3"), QStringLiteral("张工"));
                 QTest::keyClick(modal->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
-            } else {
+            } else if (seen.size() <= 2) {
                 QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);  // 取消
+            } else {
+                QTest::keyClick(modal, Qt::Key_Escape);
             }
         }
     });
@@ -1288,6 +1290,13 @@ TEST_F(Windows, BookExportsThroughTheProjectAndSaveDialogs) {
     QApplication::sendEvent(report, &rightClick);
     EXPECT_EQ(seen, (QStringList{"计算书信息", "滨江花园"}));
     EXPECT_FALSE(QFile::exists(path + ".rtf"));
+    // Escape closes the dialog as 取消 does.
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(seen, (QStringList{"计算书信息", "滨江花园", "计算书信息", "滨江花园"}));
+    EXPECT_FALSE(QFile::exists(path + ".rtf"));
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 // Where the save dialog for a report opens, and which PDF file the print
