@@ -1,37 +1,59 @@
 // Drives the Windows program as a user would, from outside, under Wine
-// (cmake/wine-window-test.sh): the menu found by its title, 碳纤维加固 then
-// 梁抗弯加固 pressed, 计  算 pressed on the bending sheet, the width and the
-// bond length read back, every window closed and the program's end awaited.
+// (cmake/wine-window-test.sh), by window messages and key strokes:
+// - the menu found by its title, 碳纤维加固 then 梁抗弯加固 pressed;
+// - on the bending sheet the keyboard: Tab walks the controls in the order
+//   the shared focus rules give (an option group entered at its selected
+//   member), Shift+Tab goes back, the arrows move the selection within a
+//   group and pass over the option lying under 一层, Enter on 计  算
+//   calculates; the width and the bond length read back;
+// - its report saved through the save dialog (the path typed, 保存 pressed,
+//   the overwrite question answered 是), byte for byte the golden file but
+//   for the time of the save in place of the tests' clock;
+// - the rebar-area tool calculated by Space on its button;
+// - the shear sheet's results and report, its load distance answered in the
+//   input box; the anchorage sheet's results;
+// - About from the menu's banner, every window closed, the program's end.
 // The controls are found by the rule of win32/control_ids.h from the same
-// layout tables. Also checks that the windows are laid out at the DPI
-// asked for.
+// layout tables; the windows are checked to be laid out at the DPI asked for.
 //
 //   win32_window_test.exe DPI [--shots FOLDER]
 // With --shots, pictures of the windows it passes are written to FOLDER as
 // BMP files.
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "bending/bending_controls.h"
-#include "bending/bending_sheet.h"
 #include "anchorage/anchorage_controls.h"
 #include "anchorage/anchorage_sheet.h"
+#include "bending/bending_controls.h"
+#include "bending/bending_sheet.h"
+#include "common/datetime.h"
+#include "common/dialog_texts.h"
+#include "common/focus_rules.h"
 #include "menu/menu.h"
 #include "menu/menu_controls.h"
+#include "rebar_area/rebar_area_controls.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_legends.h"
 #include "shear/shear_sheet.h"
+#include "tests/fake_services.h"
 #include "win32/control_ids.h"
 #include "win32/look.h"
+#include "win32/resource_ids.h"
 #include "win32/wide.h"
 
 namespace {
 
 int failures = 0;
 std::wstring shots;
+PROCESS_INFORMATION program{};
 
 void fail(const std::string& what) {
     std::printf("FAILED: %s\n", what.c_str());
@@ -40,9 +62,23 @@ void fail(const std::string& what) {
 }
 
 std::wstring textOf(HWND hwnd) {
-    wchar_t buffer[512] = {};
-    SendMessageW(hwnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
+    wchar_t buffer[1024] = {};
+    SendMessageW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
     return buffer;
+}
+
+bool ours(HWND hwnd) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    return pid == program.dwProcessId;
+}
+
+// The program has handled what it was given (a window message round trip).
+void settle() {
+    Sleep(100);
+    HWND any = FindWindowW(L"JiaguForm", nullptr);
+    DWORD_PTR result = 0;
+    if (any) SendMessageTimeoutW(any, WM_NULL, 0, 0, SMTO_BLOCK, 3000, &result);
 }
 
 HWND waitForWindow(const ui::Form& form, int milliseconds = 30000) {
@@ -56,38 +92,90 @@ HWND waitForWindow(const ui::Form& form, int milliseconds = 30000) {
     return nullptr;
 }
 
-HWND control(HWND window, const ui::Form& form, const char* name) {
-    HWND hwnd = nullptr;
+void closeAndWait(HWND window, const std::string& name) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    // Wine without a window manager waits a second for the window to go.
+    for (int waited = 0; IsWindow(window) && waited < 5000; waited += 50) Sleep(50);
+    if (IsWindow(window)) fail(name + " stays after WM_CLOSE");
+}
+
+// A modal box of the program with that title, once it shows.
+HWND waitForDialog(const std::string& title, int milliseconds = 10000) {
+    struct Search {
+        std::wstring title;
+        HWND found;
+    } search{win32::widen(title), nullptr};
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        EnumWindows(
+            [](HWND hwnd, LPARAM data) {
+                auto* s = reinterpret_cast<Search*>(data);
+                wchar_t cls[64] = {};
+                GetClassNameW(hwnd, cls, 64);
+                if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd) || !ours(hwnd) || textOf(hwnd) != s->title)
+                    return TRUE;
+                s->found = hwnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found) return search.found;
+        Sleep(50);
+    }
+    fail("no box titled " + title + " showed");
+    return nullptr;
+}
+
+void pressInDialog(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+HWND control(HWND window, const ui::Form& form, const std::string& name) {
+    std::pair<int, HWND> wanted{win32::controlId(form, name), nullptr};
     // The control, or a member of a group box.
-    std::pair<int, HWND*> wanted{win32::controlId(form, name), &hwnd};
     EnumChildWindows(
         window,
         [](HWND child, LPARAM found) {
-            auto* f = reinterpret_cast<std::pair<int, HWND*>*>(found);
+            auto* f = reinterpret_cast<std::pair<int, HWND>*>(found);
             if (GetDlgCtrlID(child) != f->first) return TRUE;
-            *f->second = child;
+            f->second = child;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&wanted));
-    if (!hwnd) fail(form.name + "." + name + " not found");
-    return hwnd;
+    if (!wanted.second) fail(form.name + "." + name + " not found");
+    return wanted.second;
 }
 
-void expectText(HWND hwnd, const std::string& name, const std::string& expected) {
-    const std::string got = win32::narrow(textOf(hwnd));
-    if (got != expected) fail(name + " reads \"" + got + "\", not \"" + expected + "\"");
+std::string textIn(HWND window, const ui::Form& form, const std::string& name) {
+    HWND hwnd = control(window, form, name);
+    return hwnd ? win32::narrow(textOf(hwnd)) : std::string();
 }
 
-void press(HWND window, const ui::Form& form, const char* name, const std::string& caption) {
+// The controls read what is expected: (control, text) pairs.
+void expectTexts(HWND window, const ui::Form& form, std::initializer_list<std::pair<std::string, std::string>> texts) {
+    for (const auto& [name, expected] : texts) {
+        std::string got;
+        for (int waited = 0; waited < 3000; waited += 50) {  // a result shows once its handler has run
+            if ((got = textIn(window, form, name)) == expected) break;
+            Sleep(50);
+        }
+        if (got != expected) fail(form.name + "." + name + " reads \"" + got + "\", not \"" + expected + "\"");
+    }
+}
+
+void press(HWND window, const ui::Form& form, const std::string& name, const std::string& caption) {
     HWND button = control(window, form, name);
     if (!button) return;
-    expectText(button, form.name + "." + name, caption);
+    if (win32::narrow(textOf(button)) != caption) fail(form.name + "." + name + " is not captioned " + caption);
     if (!IsWindowVisible(button)) fail(form.name + "." + name + " is hidden");
     SendMessageW(button, BM_CLICK, 0, 0);
 }
 
+// A press whose handler opens a modal box: the click is posted.
+void pressLater(HWND window, const ui::Form& form, const std::string& name) {
+    if (HWND button = control(window, form, name)) PostMessageW(button, BM_CLICK, 0, 0);
+}
+
 // The window's client area and one control at the DPI asked for.
-void expectScaled(HWND window, const ui::Form& form, const char* name, UINT dpi) {
+void expectScaled(HWND window, const ui::Form& form, const std::string& name, UINT dpi) {
     RECT client;
     GetClientRect(window, &client);
     if (client.right != win32::scaled(form.width, dpi) || client.bottom != win32::scaled(form.height, dpi))
@@ -102,7 +190,7 @@ void expectScaled(HWND window, const ui::Form& form, const char* name, UINT dpi)
 
 // A picture of the window as the screen shows it, as a 24-bit BMP.
 void shoot(HWND window, const std::wstring& name) {
-    if (shots.empty()) return;
+    if (shots.empty() || !window) return;
     Sleep(400);  // painted
     RECT r;
     GetWindowRect(window, &r);
@@ -137,48 +225,275 @@ void shoot(HWND window, const std::wstring& name) {
 }
 
 // Opens `form` by pressing `button` of `from`, takes its picture and closes it.
-void visit(HWND from, const ui::Form& fromForm, const char* button, const ui::Form& form) {
+void visit(HWND from, const ui::Form& fromForm, const std::string& button, const ui::Form& form) {
     HWND control = ::control(from, fromForm, button);
     if (!control) return;
     SendMessageW(control, BM_CLICK, 0, 0);
     if (HWND window = waitForWindow(form, 5000)) {
         shoot(window, win32::widen(form.name));
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        // Wine without a window manager waits a second for the window to go.
-        for (int waited = 0; IsWindow(window) && waited < 5000; waited += 50) Sleep(50);
-        if (IsWindow(window)) fail(form.name + " stays after WM_CLOSE");
+        closeAndWait(window, form.name);
     }
 }
 
-// Every window the menu reaches, for its picture: the rebar-area tool from
-// the bending sheet, the shear sheet and its legends, the anchorage sheet,
-// About; the bending sheet is open on entry and the menu on return.
-void tour(HWND sheet) {
-    visit(sheet, bending::bendingForm(), bending::ctl::rebarAreaCalculator, rebar_area::rebarAreaForm());
-    PostMessageW(sheet, WM_CLOSE, 0, 0);
+// --- the keyboard -----------------------------------------------------------
+
+HWND focusHolder(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Strokes a key in the window in front, with Shift held when asked, and
+// waits for the focus to move (Tab, the arrows) or for the key's handler.
+void key(HWND window, WORD vk, bool shift = false) {
+    SetForegroundWindow(window);
+    const HWND before = focusHolder(window);
+    std::vector<INPUT> strokes;
+    auto stroke = [&strokes](WORD k, bool up) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = k;
+        in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(k, MAPVK_VK_TO_VSC));
+        const bool extended = k == VK_LEFT || k == VK_RIGHT || k == VK_UP || k == VK_DOWN;
+        in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+        strokes.push_back(in);
+    };
+    if (shift) stroke(VK_SHIFT, false);
+    stroke(vk, false);
+    stroke(vk, true);
+    if (shift) stroke(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+    const bool moves = vk != VK_RETURN && vk != VK_SPACE;
+    for (int waited = 0; moves && focusHolder(window) == before && waited < 3000; waited += 20) Sleep(20);
+    Sleep(moves ? 50 : 300);
+}
+
+// The control of `form` holding the keyboard focus: its name, or "".
+std::string focused(HWND window, const ui::Form& form) {
+    HWND holder = focusHolder(window);
+    const int index = GetDlgCtrlID(holder) - win32::firstControlId;
+    if (!holder || index < 0 || index >= static_cast<int>(form.controls.size())) return "";
+    return form.controls[static_cast<size_t>(index)].name();
+}
+
+bool showing(const common::FormCore& core, const std::string& name) {
+    for (const ui::Control& c : core.form().controls)
+        if (c.name() == name) return core.visible(name) && (c.parent.empty() || showing(core, c.parent));
+    return false;
+}
+
+// Where Tab stops on a sheet in its state as loaded, by the shared rules.
+template <class Sheet> std::vector<std::string> sharedTabStops() {
+    testing_support::FakeServices services;
+    Sheet sheet(services);
+    sheet.load();
+    const std::vector<common::ControlFocus> rules = common::focusRules(sheet);
+    std::vector<std::string> stops;
+    for (const std::string& name : common::tabChain(sheet.form())) {
+        const auto rule = std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.name == name; });
+        if (rule != rules.end() && rule->taking == common::FocusTaking::Tab && showing(sheet, name)) stops.push_back(name);
+    }
+    return stops;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+    return out;
+}
+
+// Tab until `name` has the focus; false if it never comes.
+bool tabTo(HWND window, const ui::Form& form, const std::string& name) {
+    for (size_t i = 0; i <= form.controls.size() && focused(window, form) != name; ++i) key(window, VK_TAB);
+    if (focused(window, form) == name) return true;
+    fail(form.name + ": Tab never reaches " + name);
+    return false;
+}
+
+// The bending sheet as it opened: the Tab walk, the option groups, Enter.
+void bendingKeyboard(HWND sheet) {
+    const ui::Form& form = bending::bendingForm();
+    const std::vector<std::string> stops = sharedTabStops<bending::BendingSheet>();
+    std::vector<std::string> walked{focused(sheet, form)};
+    for (size_t i = 0; i < stops.size(); ++i) {
+        key(sheet, VK_TAB);
+        walked.push_back(focused(sheet, form));
+        // A group is entered at its selected member.
+        HWND at = control(sheet, form, walked.back());
+        if (at && form.controls[static_cast<size_t>(GetDlgCtrlID(at) - win32::firstControlId)].kind == ui::Kind::Option &&
+            SendMessageW(at, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            fail("Tab stops at " + walked.back() + ", which is not its group's selection");
+    }
+    std::vector<std::string> expected = stops;
+    if (!stops.empty()) expected.push_back(stops.front());  // round to the first again
+    if (walked != expected) fail("Tab walks " + joined(walked) + "\n  the shared order is " + joined(expected));
+    key(sheet, VK_TAB, true);
+    if (!stops.empty() && focused(sheet, form) != stops.back()) fail("Shift+Tab from the first stop reaches " + focused(sheet, form));
+
+    // The arrows within 碳纤维布层数, in the order of the screen (一层 is
+    // member 1, 两层 member 3, 三层 member 2, 四层 member 4); member 0 lies
+    // under 一层 and is passed over.
+    const std::string layer[5] = {bending::ctl::layers.member(0), bending::ctl::layers.member(1),
+                                  bending::ctl::layers.member(2), bending::ctl::layers.member(3),
+                                  bending::ctl::layers.member(4)};
+    if (tabTo(sheet, form, layer[1])) {
+        const struct {
+            WORD vk;
+            int lands;
+        } arrows[] = {{VK_RIGHT, 3}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1}, {VK_UP, 4}, {VK_DOWN, 1}};
+        for (const auto& a : arrows) {
+            key(sheet, a.vk);
+            const std::string at = focused(sheet, form);
+            if (at != layer[a.lands]) fail("an arrow in the layers' group lands on " + at + ", not " + layer[a.lands]);
+            for (int m = 0; m < 5; ++m)
+                if ((SendMessageW(control(sheet, form, layer[m]), BM_GETCHECK, 0, 0) == BST_CHECKED) != (m == a.lands))
+                    fail("after an arrow " + layer[m] + (m == a.lands ? " is not selected" : " is selected"));
+        }
+    }
+    expectTexts(sheet, form, {{bending::ctl::widthResult, ""}});
+    if (tabTo(sheet, form, bending::ctl::calculate)) key(sheet, VK_RETURN);
+}
+
+// --- files ------------------------------------------------------------------
+
+std::string readFile(const std::wstring& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::wstring& path, const std::string& bytes) {
+    std::ofstream(path.c_str(), std::ios::binary) << bytes;
+}
+
+std::wstring folder;  // where reports are saved, in the prefix's temporary folder
+const auto started = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+
+// Presses the sheet's report button, types `name` into the save dialog's
+// file name and presses 保存; answers 是 when the program asks to
+// overwrite; then the file must hold the golden report.
+void saveReport(HWND sheet, const ui::Form& form, const std::string& button, const std::wstring& name,
+                const char* golden, bool exists) {
+    const std::wstring path = folder + L"\\" + name;
+    if (exists) {
+        writeFile(path, "old report\r\n");
+    } else {
+        DeleteFileW(path.c_str());  // from an earlier run
+    }
+    pressLater(sheet, form, button);
+    HWND dialog = waitForDialog(common::dialog::saveTitle);
+    if (!dialog) return;
+    // The file name: the combo box of an Explorer-style dialog, or its edit.
+    HWND box = GetDlgItem(dialog, 0x47C);
+    if (HWND edit = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr) box = edit;
+    if (!box) box = GetDlgItem(dialog, 0x480);
+    if (!box) return fail("the save dialog has no file name box");
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    pressInDialog(dialog, IDOK);
+    if (exists) {
+        HWND question = waitForDialog(common::appTitle);
+        if (!question) return;
+        const std::string asked = win32::narrow(textOf(GetDlgItem(question, 0xFFFF)));
+        if (asked != common::dialog::bookExists) fail("the overwrite question reads " + asked);
+        pressInDialog(question, IDYES);
+    }
+    // The golden report was written at the tests' clock; the program's
+    // report says the time of its calculation in its place, a second of
+    // this run.
+    const std::string expected = readFile(win32::widen(JIAGU_GOLDEN_DIR "/") + win32::widen(golden));
+    const std::string goldenTime = common::dateTimeText(testing_support::FakeServices().clock);
+    const size_t at = expected.find(goldenTime);
+    if (expected.size() < 1000 || at == std::string::npos) return fail(std::string("golden file ") + golden + " not read");
+    std::string written;
+    for (int waited = 0; waited < 10000; waited += 100) {
+        written = readFile(path);
+        for (auto second = started; second <= std::chrono::system_clock::now(); second += std::chrono::seconds(1)) {
+            std::string now = expected;
+            now.replace(at, goldenTime.size(), common::dateTimeText(common::localDateTime(second)));
+            if (written == now) return;
+        }
+        Sleep(100);
+    }
+    fail(win32::narrow(name) + " is not " + golden + " with the time of the save: " + std::to_string(written.size()) +
+         " bytes, " + golden + " " + std::to_string(expected.size()));
+}
+
+// --- the sheets ---------------------------------------------------------------
+
+void rebarAreaBySpace(HWND bendingSheet) {
+    const ui::Form& form = rebar_area::rebarAreaForm();
+    SendMessageW(control(bendingSheet, bending::bendingForm(), bending::ctl::rebarAreaCalculator), BM_CLICK, 0, 0);
+    HWND tool = waitForWindow(form, 5000);
+    if (!tool) return;
+    expectTexts(tool, form, {{rebar_area::ctl::total, ""}});
+    if (tabTo(tool, form, rebar_area::ctl::calculate)) key(tool, VK_SPACE);
+    expectTexts(tool, form, {{rebar_area::ctl::total, "508.92"}});
+    shoot(tool, L"Form8");
+    closeAndWait(tool, form.name);
+}
+
+void shearSheet(HWND menu, UINT dpi) {
     const ui::Form& menuForm = menu::menuForm();
-    HWND menu = waitForWindow(menuForm);
-    if (!menu) return;
-    SendMessageW(control(menu, menuForm, menu::ctl::carbonFibre), BM_CLICK, 0, 0);
-    SendMessageW(control(menu, menuForm, menu::ctl::shear), BM_CLICK, 0, 0);
-    if (HWND shear = waitForWindow(shear::shearForm())) {
-        shoot(shear, L"Form4");
-        visit(shear, shear::shearForm(), shear::ctl::stripSpacingLegend, shear::uHoopLegendForm());
-        visit(shear, shear::shearForm(), shear::ctl::hoopFormLegend, shear::bondingFormLegendForm());
-        Sleep(300);
-        PostMessageW(shear, WM_CLOSE, 0, 0);
+    const ui::Form& form = shear::shearForm();
+    press(menu, menuForm, menu::ctl::carbonFibre, "碳纤维加固");
+    press(menu, menuForm, menu::ctl::shear, "梁抗剪加固");
+    HWND sheet = waitForWindow(form);
+    if (!sheet) return;
+    expectScaled(sheet, form, shear::ctl::calculate, dpi);
+    shoot(sheet, L"Form4");
+    SendMessageW(control(sheet, form, shear::ctl::calculate), BM_CLICK, 0, 0);
+    expectTexts(sheet, form,
+                {{shear::ctl::widthResult, "157mm"},
+                 {shear::ctl::layersResult, "1层"},
+                 {shear::ctl::adhesiveResult, "宜选用A级胶"},
+                 {shear::ctl::waistStripResult, "可不设置纵向腰压带"}});
+    shoot(sheet, L"Form4_calculated");
+    saveReport(sheet, form, shear::ctl::writeReport, L"剪一.doc", "shear_default.doc", false);
+    visit(sheet, form, shear::ctl::stripSpacingLegend, shear::uHoopLegendForm());
+    visit(sheet, form, shear::ctl::hoopFormLegend, shear::bondingFormLegendForm());
+
+    // 集中荷载 asks for the load's distance from the support in an input box.
+    const std::string prompt = "请输入此梁上集中荷载至支座或节点边缘的距离";
+    pressLater(sheet, form, shear::ctl::loadType.member(1));
+    if (HWND box = waitForDialog(common::appTitle)) {
+        const std::string asked = win32::narrow(textOf(GetDlgItem(box, JIAGU_INPUT_PROMPT)));
+        if (asked != prompt) fail("the input box asks " + asked);
+        SendMessageW(GetDlgItem(box, JIAGU_INPUT_ANSWER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1000"));
+        pressInDialog(box, IDOK);
+        for (int waited = 0; IsWindow(box) && waited < 5000; waited += 50) Sleep(50);
     }
-    if (!(menu = waitForWindow(menuForm))) return;
-    visit(menu, menuForm, menu::ctl::anchorage, anchorage::anchorageForm());
-    Sleep(300);
-    // The banner opens About in place of the menu.
-    HWND banner = control(menu, menuForm, menu::ctl::banner);
-    PostMessageW(banner, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    PostMessageW(banner, WM_LBUTTONUP, 0, 0);
-    if (HWND about = waitForWindow(menu::aboutForm(), 5000)) {
-        shoot(about, L"form2");
-        PostMessageW(about, WM_CLOSE, 0, 0);
-    }
+    // The same answer given to the sheet's core here.
+    testing_support::FakeServices services;
+    shear::ShearSheet expected(services);
+    expected.load();
+    services.inputs = {"1000"};
+    expected.userClicked(shear::ctl::loadType.member(1));
+    expected.userClicked(shear::ctl::calculate);
+    if (services.prompts != std::vector<std::string>{prompt} || !services.messages.empty())
+        fail("the shear sheet's core asks otherwise for the load distance");
+    settle();
+    SendMessageW(control(sheet, form, shear::ctl::calculate), BM_CLICK, 0, 0);
+    expectTexts(sheet, form, {{shear::ctl::widthResult, expected.text(shear::ctl::widthResult)}});
+    if (expected.text(shear::ctl::widthResult) == "157mm") fail("the load distance changes nothing");
+    closeAndWait(sheet, form.name);
+}
+
+void anchorageSheet(HWND menu) {
+    const ui::Form& form = anchorage::anchorageForm();
+    press(menu, menu::menuForm(), menu::ctl::anchorage, "植   筋");
+    HWND sheet = waitForWindow(form, 5000);
+    if (!sheet) return;
+    SendMessageW(control(sheet, form, anchorage::ctl::calculate), BM_CLICK, 0, 0);
+    expectTexts(sheet, form,
+                {{anchorage::ctl::pullOut, "113.1KN"},
+                 {anchorage::ctl::adhesive, "A级胶"},
+                 {anchorage::ctl::tensionLength, "455mm"},
+                 {anchorage::ctl::compressionLength, "455mm"},
+                 {anchorage::ctl::minThickness, "507mm"}});
+    shoot(sheet, L"Form9");
+    closeAndWait(sheet, form.name);
 }
 
 }  // namespace
@@ -187,15 +502,18 @@ int wmain(int argc, wchar_t** argv) {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const UINT dpi = argc > 1 ? static_cast<UINT>(_wtoi(argv[1])) : 96;
     if (argc > 3 && std::wstring(argv[2]) == L"--shots") shots = argv[3];
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"jiagu-window-test";
+    CreateDirectoryW(folder.c_str(), nullptr);
 
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring program = self;
-    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"jiagu.exe";
+    std::wstring path = self;
+    path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"jiagu.exe";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &program)) {
         std::printf("FAILED: jiagu.exe did not start\n");
         return 1;
     }
@@ -211,27 +529,38 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (HWND sheet = failures ? nullptr : waitForWindow(bendingForm)) {
         expectScaled(sheet, bendingForm, bending::ctl::calculate, dpi);
-        press(sheet, bendingForm, bending::ctl::calculate, "计  算");
-        expectText(control(sheet, bendingForm, bending::ctl::widthResult), "width", "206.2mm");
-        expectText(control(sheet, bendingForm, bending::ctl::bondLengthResult), "bond length", "646.3mm");
+        settle();
+        bendingKeyboard(sheet);
+        expectTexts(sheet, bendingForm, {{bending::ctl::widthResult, "206.2mm"}, {bending::ctl::bondLengthResult, "646.3mm"}});
         shoot(sheet, L"form3_calculated");
-        // The menu comes back when the sheet closes; the program ends with it.
-        if (shots.empty()) {
-            PostMessageW(sheet, WM_CLOSE, 0, 0);
-        } else {
-            tour(sheet);
-        }
-        if (HWND menu = waitForWindow(menuForm)) PostMessageW(menu, WM_CLOSE, 0, 0);
+        saveReport(sheet, bendingForm, bending::ctl::writeReport, L"梁一.doc", "bending_default.doc", true);
+        rebarAreaBySpace(sheet);
+        // The menu comes back at its first page when the sheet closes.
+        closeAndWait(sheet, bendingForm.name);
     }
-    if (WaitForSingleObject(process.hProcess, failures ? 0 : 15000) != WAIT_OBJECT_0) {
+    if (HWND menu = failures ? nullptr : waitForWindow(menuForm)) shearSheet(menu, dpi);
+    if (HWND menu = failures ? nullptr : waitForWindow(menuForm)) {
+        anchorageSheet(menu);
+        // The banner opens About in place of the menu; the menu comes back.
+        HWND banner = control(menu, menuForm, menu::ctl::banner);
+        PostMessageW(banner, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        PostMessageW(banner, WM_LBUTTONUP, 0, 0);
+        if (HWND about = waitForWindow(menu::aboutForm(), 5000)) {
+            shoot(about, L"form2");
+            closeAndWait(about, "form2");
+        }
+    }
+    // The program ends with the menu, its last window.
+    if (HWND menu = failures ? nullptr : waitForWindow(menuForm)) PostMessageW(menu, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(program.hProcess, failures ? 0 : 15000) != WAIT_OBJECT_0) {
         if (!failures) fail("jiagu.exe did not end when its last window closed");
-        TerminateProcess(process.hProcess, 1);
+        TerminateProcess(program.hProcess, 1);
     }
     DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
+    GetExitCodeProcess(program.hProcess, &code);
     if (!failures && code != 0) fail("jiagu.exe ended with " + std::to_string(code));
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    CloseHandle(program.hThread);
+    CloseHandle(program.hProcess);
     if (failures) {
         std::printf("%d failed\n", failures);
     } else {

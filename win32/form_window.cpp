@@ -576,6 +576,15 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
         layout(HIWORD(w));
         return 0;
     }
+    case WM_SETFOCUS:
+        // The window activated: the focus goes back to the control that held
+        // it, else to the first stop of the tab order.
+        if (const Item* held = itemOf(lastFocus_); held && shows(*held) && taking(*held) != common::FocusTaking::None) {
+            SetFocus(held->hwnd);
+        } else {
+            tab(false);
+        }
+        return 0;
     case WM_CLOSE: host_.closeWindow(*common::Window::named(core_.name())); return 0;
     default: break;
     }

@@ -103,6 +103,7 @@ private:
     common::FormCore& core_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control that last held the focus
     UINT dpi_ = 96;
     std::vector<Item> items_;  // in the layout table's order
     std::map<HWND, size_t> byHwnd_;

@@ -143,6 +143,7 @@ LRESULT CALLBACK FormWindow::focusableProc(HWND hwnd, UINT message, WPARAM w, LP
     auto* window = reinterpret_cast<FormWindow*>(self);
     if (message == WM_SETFOCUS) {
         const Item* item = window->itemOf(hwnd);
+        if (item && window->taking(*item) != common::FocusTaking::None) window->lastFocus_ = hwnd;
         if (item && window->taking(*item) == common::FocusTaking::None) {
             const Item* before = window->itemOf(reinterpret_cast<HWND>(w));
             const std::optional<std::string> next = common::focusInPlaceOf(window->core_, item->desc->name());
