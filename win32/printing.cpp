@@ -57,49 +57,67 @@ std::vector<std::vector<std::wstring>> pagesOf(std::wstring text, int linesPerPa
     return pages;
 }
 
-bool printWithDialog(HWND owner, const std::wstring& documentName, const std::wstring& text) {
-    HDC dc = choosePrinter(owner);
-    if (!dc) return false;
-    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    const int marginX = MulDiv(marginTenthsOfMm, dpiX, 254), marginY = MulDiv(marginTenthsOfMm, dpiY, 254);
-    const int left = std::max(0, marginX - GetDeviceCaps(dc, PHYSICALOFFSETX));
-    const int top = std::max(0, marginY - GetDeviceCaps(dc, PHYSICALOFFSETY));
-    const int width = GetDeviceCaps(dc, PHYSICALWIDTH) - 2 * marginX;
-    const int height = GetDeviceCaps(dc, PHYSICALHEIGHT) - 2 * marginY;
-    HFONT font = CreateFontW(-MulDiv(105, dpiY, 720), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
-    HGDIOBJ old = SelectObject(dc, font);
+Paper paperOf(HDC printer) {
+    return {GetDeviceCaps(printer, LOGPIXELSX),     GetDeviceCaps(printer, LOGPIXELSY),
+            GetDeviceCaps(printer, PHYSICALWIDTH),  GetDeviceCaps(printer, PHYSICALHEIGHT),
+            GetDeviceCaps(printer, PHYSICALOFFSETX), GetDeviceCaps(printer, PHYSICALOFFSETY)};
+}
+
+PrintedPages::PrintedPages(HDC dc, const Paper& paper, const std::wstring& text) {
+    const int marginX = MulDiv(marginTenthsOfMm, paper.dpiX, 254), marginY = MulDiv(marginTenthsOfMm, paper.dpiY, 254);
+    left = std::max(0, marginX - paper.offsetX);
+    top = std::max(0, marginY - paper.offsetY);
+    width = paper.width - 2 * marginX;
+    height = paper.height - 2 * marginY;
+    font_ = CreateFontW(-MulDiv(105, paper.dpiY, 720), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);
-    const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
-    const auto pages = pagesOf(text, height / step, [dc, width](std::wstring_view line) {
+    step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+    pages_ = pagesOf(text, height / step, [dc, this](std::wstring_view line) {
         int fit = 0;
         SIZE size;
         GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), width, &fit, nullptr, &size);
         return static_cast<size_t>(fit);
     });
-    DOCINFOW doc{};
-    doc.cbSize = sizeof(doc);
-    doc.lpszDocName = documentName.c_str();
-    bool printed = StartDocW(dc, &doc) > 0;
-    for (size_t p = 0; printed && p < pages.size(); ++p) {
-        printed = StartPage(dc) > 0;
-        SelectObject(dc, font);  // a new page may reset the device context
-        SetBkMode(dc, TRANSPARENT);
-        int y = top;
-        for (const std::wstring& line : pages[p]) {
-            TextOutW(dc, left, y, line.c_str(), static_cast<int>(line.size()));
-            y += step;
-        }
-        printed = printed && EndPage(dc) > 0;
-    }
-    if (printed) {
-        EndDoc(dc);
-    } else {
-        AbortDoc(dc);
+    SelectObject(dc, old);
+}
+
+PrintedPages::~PrintedPages() { DeleteObject(font_); }
+
+void PrintedPages::draw(HDC dc, size_t page) const {
+    HGDIOBJ old = SelectObject(dc, font_);  // a new page may reset the device context
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    int y = top;
+    for (const std::wstring& line : pages_.at(page)) {
+        TextOutW(dc, left, y, line.c_str(), static_cast<int>(line.size()));
+        y += step;
     }
     SelectObject(dc, old);
-    DeleteObject(font);
+}
+
+bool printWithDialog(HWND owner, const std::wstring& documentName, const std::wstring& text) {
+    HDC dc = choosePrinter(owner);
+    if (!dc) return false;
+    {
+        const PrintedPages set(dc, paperOf(dc), text);
+        DOCINFOW doc{};
+        doc.cbSize = sizeof(doc);
+        doc.lpszDocName = documentName.c_str();
+        bool printed = StartDocW(dc, &doc) > 0;
+        for (size_t p = 0; printed && p < set.pages().size(); ++p) {
+            printed = StartPage(dc) > 0;
+            if (printed) set.draw(dc, p);
+            printed = printed && EndPage(dc) > 0;
+        }
+        if (printed) {
+            EndDoc(dc);
+        } else {
+            AbortDoc(dc);
+        }
+    }
     DeleteDC(dc);
     return true;
 }
