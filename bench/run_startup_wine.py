@@ -14,15 +14,17 @@ of either program, pays the same warm Wine start.
 import argparse
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import run_startup  # noqa: E402  (series, report, run_watched)
+import run_startup  # noqa: E402  (series, report)
 
 DEFAULT_BUILD = os.path.join(os.path.dirname(HERE), "build", "mingw")
+WATCH = re.compile(r"xwatch first_ms=[-0-9.]+ shown_ms=([-0-9.]+) peak_kb=(\d+) anon_kb=-?\d+ cpu_ms=([0-9.]+)")
 
 
 def cached(build, name):
@@ -33,6 +35,17 @@ def cached(build, name):
             if match and os.access(match.group(1), os.X_OK):
                 return match.group(1)
     return None
+
+
+def watched(xwatch, command, env, quiet_ms):
+    """One run under xwatch: launch to the last drawing (ms), peak resident
+    memory (KiB), and the processor time the program used (ms)."""
+    done = subprocess.run([xwatch, str(quiet_ms), "60000"] + command, env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=120, text=True)
+    match = WATCH.search(done.stdout)
+    if done.returncode != 0 or not match:
+        sys.exit(f"{command[-1]}: xwatch exit {done.returncode}, output {done.stdout!r}")
+    return float(match.group(1)), int(match.group(2)), float(match.group(3))
 
 
 def windows_path(path):
@@ -114,10 +127,15 @@ def main():
             print(f"  {name}: {os.path.basename(path)}, {os.path.getsize(copy) / 1024:.0f} KiB stripped")
             commands[name] = [wine, windows_path(copy)]
         results = run_startup.series(commands, args.runs, args.warmup,
-                                     lambda cmd: run_startup.run_watched(xwatch, cmd, env, args.quiet))
-        run_startup.report(f"Wine under Xvfb, {args.dpi} dpi", results,
+                                     lambda cmd: watched(xwatch, cmd, env, args.quiet))
+        run_startup.report(f"Wine under Xvfb, {args.dpi} dpi", {name: [s[:2] for s in samples]
+                                                                for name, samples in results.items()},
                            f"launch to the last drawing ({args.quiet} ms quiet), watched by xwatch, "
                            "Wine's server kept running")
+        # Processor time is steadier than the clock on a busy machine.
+        cpu = {name: statistics.median(s[2] for s in samples) for name, samples in results.items()}
+        print("  processor time (ms), medians: " + ", ".join(f"{name} {ms:.1f}" for name, ms in cpu.items()) +
+              f"; program ÷ floor {cpu['program'] / cpu['floor']:.2f}x")
     finally:
         subprocess.run([server, "-k"], env=env, stderr=subprocess.DEVNULL)
         subprocess.run([server, "-w"], env=env, stderr=subprocess.DEVNULL)

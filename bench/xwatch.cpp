@@ -4,6 +4,7 @@
 //
 //   xwatch first_ms=<launch to first drawing> shown_ms=<launch to last drawing>
 //          peak_kb=<peak resident set> anon_kb=<resident memory not backed by files>
+//          cpu_ms=<processor time the program used, user and system, until it was ended>
 //
 // once the program has drawn nothing for QUIET_MS milliseconds after its
 // first drawing, then ends the program. A drawing is any damage of at least
@@ -14,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(ConnectionNumber(display));
+        // The program's output goes where xwatch's errors go: a process the
+        // program leaves behind (Wine's debugger after a crash) must not
+        // hold the pipe that xwatch's line is read from.
+        dup2(2, 1);
         execvp(argv[3], argv + 3);
         _exit(127);
     }
@@ -101,15 +107,18 @@ int main(int argc, char** argv) {
     }
     const long peak = exited ? -1 : statusKb(pid, "VmHWM");
     const long anon = exited ? -1 : statusKb(pid, "RssAnon");
+    rusage usage{};
     if (!exited) {
         kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        wait4(pid, nullptr, 0, &usage);
     }
     if (!firstNs || exited) {
         std::fprintf(stderr, "xwatch: %s %s\n", argv[3], exited ? "ended before it was shown" : "drew nothing");
         return 1;
     }
-    std::printf("xwatch first_ms=%.3f shown_ms=%.3f peak_kb=%ld anon_kb=%ld\n", (firstNs - launchNs) / 1e6,
-                (lastNs - launchNs) / 1e6, peak, anon);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("xwatch first_ms=%.3f shown_ms=%.3f peak_kb=%ld anon_kb=%ld cpu_ms=%.1f\n", (firstNs - launchNs) / 1e6,
+                (lastNs - launchNs) / 1e6, peak, anon, cpuMs);
     return 0;
 }
