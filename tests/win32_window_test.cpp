@@ -81,11 +81,28 @@ void settle() {
     if (any) SendMessageTimeoutW(any, WM_NULL, 0, 0, SMTO_BLOCK, 3000, &result);
 }
 
+// The window shows the form's controls, each with the id of its place in
+// the table (the menu and About share a title).
+bool showsForm(HWND hwnd, const ui::Form& form) {
+    std::pair<int, int> ids{static_cast<int>(form.controls.size()), 0};  // how many, how many found
+    EnumChildWindows(
+        hwnd,
+        [](HWND child, LPARAM data) {
+            auto* f = reinterpret_cast<std::pair<int, int>*>(data);
+            const int index = GetDlgCtrlID(child) - win32::firstControlId;
+            f->second += index >= 0 && index < f->first ? 1 : 1000;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&ids));
+    return ids.second == ids.first;
+}
+
 HWND waitForWindow(const ui::Form& form, int milliseconds = 30000) {
     const std::wstring title = win32::widen(form.caption);
     for (int waited = 0; waited < milliseconds; waited += 50) {
-        HWND hwnd = FindWindowW(L"JiaguForm", title.c_str());
-        if (hwnd && IsWindowVisible(hwnd)) return hwnd;
+        for (HWND hwnd = FindWindowW(L"JiaguForm", title.c_str()); hwnd;
+             hwnd = FindWindowExW(nullptr, hwnd, L"JiaguForm", title.c_str()))
+            if (IsWindowVisible(hwnd) && showsForm(hwnd, form)) return hwnd;
         Sleep(50);
     }
     fail("window " + form.name + " did not show");
@@ -188,12 +205,19 @@ void expectScaled(HWND window, const ui::Form& form, const std::string& name, UI
             fail(form.name + "." + name + " is " + std::to_string(box.right - box.left) + " wide");
 }
 
-// A picture of the window as the screen shows it, as a 24-bit BMP.
+// A picture of the window's client area as the screen shows it, as a 24-bit
+// BMP.
 void shoot(HWND window, const std::wstring& name) {
     if (shots.empty() || !window) return;
-    Sleep(400);  // painted
+    // In front and painted whole: without a window manager nothing repaints
+    // what a window that went left on the screen.
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(400);
+    // The client area: without a window manager Wine draws no frame.
     RECT r;
-    GetWindowRect(window, &r);
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
     const int w = r.right - r.left, h = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
