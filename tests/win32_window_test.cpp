@@ -11,7 +11,8 @@
 //   for the time of the save in place of the tests' clock;
 // - the rebar-area tool calculated by Space on its button;
 // - the shear sheet's results and report, its load distance answered in the
-//   input box; the anchorage sheet's results;
+//   input box, a stirrup diameter refused once its edit has ended; the
+//   anchorage sheet's results, 关闭 taking the focus in the place of 图例;
 // - About from the menu's banner, every window closed, the program's end.
 // The controls are found by the rule of win32/control_ids.h from the same
 // layout tables; the windows are checked to be laid out at the DPI asked for.
@@ -478,6 +479,23 @@ void shearSheet(HWND menu, UINT dpi) {
     visit(sheet, form, shear::ctl::stripSpacingLegend, shear::uHoopLegendForm());
     visit(sheet, form, shear::ctl::hoopFormLegend, shear::bondingFormLegendForm());
 
+    // A stirrup diameter below 4 is refused once its edit has ended (Tab
+    // out of the box): the message, then 6 in the box, which has the focus.
+    if (tabTo(sheet, form, shear::ctl::stirrupDiameter)) {
+        SendMessageW(control(sheet, form, shear::ctl::stirrupDiameter), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"3"));
+        key(sheet, VK_TAB);
+        if (HWND box = waitForDialog(common::appTitle)) {
+            const std::string said = win32::narrow(textOf(GetDlgItem(box, 0xFFFF)));
+            if (said != "数据不正确，请重新输入") fail("a diameter of 3 brings " + said);
+            pressInDialog(box, IDOK);
+            for (int waited = 0; IsWindow(box) && waited < 5000; waited += 50) Sleep(50);
+        }
+        expectTexts(sheet, form, {{shear::ctl::stirrupDiameter, "6"}});
+        settle();
+        if (focused(sheet, form) != std::string(shear::ctl::stirrupDiameter)) fail("after the refusal the focus is on " + focused(sheet, form));
+        SendMessageW(control(sheet, form, shear::ctl::stirrupDiameter), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"8"));
+    }
+
     // 集中荷载 asks for the load's distance from the support in an input box.
     const std::string prompt = "请输入此梁上集中荷载至支座或节点边缘的距离";
     pressLater(sheet, form, shear::ctl::loadType.member(1));
@@ -517,6 +535,13 @@ void anchorageSheet(HWND menu) {
                  {anchorage::ctl::compressionLength, "455mm"},
                  {anchorage::ctl::minThickness, "507mm"}});
     shoot(sheet, L"Form9");
+    // 关闭 comes over 图例 and takes the focus in its place, and back.
+    if (tabTo(sheet, form, anchorage::ctl::showDiagram)) {
+        key(sheet, VK_RETURN);
+        if (focused(sheet, form) != std::string(anchorage::ctl::hideDiagram)) fail("图例 pressed leaves the focus on " + focused(sheet, form));
+        key(sheet, VK_RETURN);
+        if (focused(sheet, form) != std::string(anchorage::ctl::showDiagram)) fail("关闭 pressed leaves the focus on " + focused(sheet, form));
+    }
     closeAndWait(sheet, form.name);
 }
 
