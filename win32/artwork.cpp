@@ -3,7 +3,9 @@
 #include <wincodec.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "win32/wide.h"
@@ -32,19 +34,65 @@ IWICImagingFactory* factory() {
     return made;
 }
 
-// The first frame of the PNG kept as resource `id`.
-bool decode(const std::wstring& id, IWICBitmapFrameDecode** frame) {
-    HRSRC found = FindResourceW(nullptr, id.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (!found || !factory()) return false;
-    auto* bytes = static_cast<BYTE*>(LockResource(LoadResource(nullptr, found)));
-    const DWORD size = SizeofResource(nullptr, found);
+// The bytes of resource `id` (RT_RCDATA), or none.
+std::basic_string_view<BYTE> resourceBytes(const std::wstring& id) {
+    HRSRC found = FindResourceW(nullptr, id.c_str(), MAKEINTRESOURCEW(10));
+    if (!found) return {};
+    return {static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found))), SizeofResource(nullptr, found)};
+}
+
+// A PNG's size in pixels, read from its header chunk, which comes first.
+bool pngSize(std::basic_string_view<BYTE> png, UINT& width, UINT& height) {
+    constexpr BYTE start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (png.size() < 24 || png.substr(0, sizeof(start)) != std::basic_string_view<BYTE>(start, sizeof(start)))
+        return false;
+    auto bigEndian = [&](size_t at) {
+        return UINT{png[at]} << 24 | UINT{png[at + 1]} << 16 | UINT{png[at + 2]} << 8 | UINT{png[at + 3]};
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
+// The first frame of a PNG. The decoder is named: left to find one for the
+// bytes, WIC would try each decoder it knows.
+bool decode(std::basic_string_view<BYTE> png, IWICBitmapFrameDecode** frame) {
+    if (png.empty() || !factory()) return false;
     Com<IWICStream> stream;
     Com<IWICBitmapDecoder> decoder;
     return SUCCEEDED(factory()->CreateStream(stream.out())) &&
-           SUCCEEDED(stream->InitializeFromMemory(bytes, size)) &&
-           SUCCEEDED(factory()->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
-                                                        decoder.out())) &&
+           SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()))) &&
+           SUCCEEDED(factory()->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.out())) &&
+           SUCCEEDED(decoder->Initialize(stream.p, WICDecodeMetadataCacheOnDemand)) &&
            SUCCEEDED(decoder->GetFrame(0, frame));
+}
+
+// A 32-bit DIB section `width` by `height` pixels, its rows from the top.
+HBITMAP dibSection(UINT width, UINT height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+// The picture kept as raw pixels (resource <id>_PIXELS, win32/png_pixels.py:
+// width, height, then premultiplied BGRA rows from the top), if it is kept
+// so and has that size: the first window's background, shown without a
+// decoder.
+Picture fromPixels(const std::wstring& id, UINT width, UINT height) {
+    const std::basic_string_view<BYTE> raw = resourceBytes(id + L"_PIXELS");
+    UINT size[2] = {0, 0};
+    if (raw.size() >= sizeof(size)) std::memcpy(size, raw.data(), sizeof(size));
+    if (size[0] != width || size[1] != height || raw.size() != sizeof(size) + size_t{width} * height * 4) return {};
+    void* bits = nullptr;
+    HBITMAP bitmap = dibSection(width, height, &bits);
+    if (!bitmap) return {};
+    std::memcpy(bits, raw.data() + sizeof(size), raw.size() - sizeof(size));
+    return {bitmap, static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::wstring resourceId(const std::string& name, int percent) {
@@ -62,15 +110,12 @@ Picture make(const std::string& name, UINT dpi) {
             break;
         }
     UINT ownWidth = 0, ownHeight = 0;
-    {
-        Com<IWICBitmapFrameDecode> own;
-        if (!decode(resourceId(name, 100), own.out())) return {};
-        own->GetSize(&ownWidth, &ownHeight);
-    }
-    Com<IWICBitmapFrameDecode> frame;
-    if (!decode(resourceId(name, percent), frame.out())) return {};
+    if (!pngSize(resourceBytes(resourceId(name, 100)), ownWidth, ownHeight)) return {};
     const UINT width = static_cast<UINT>(std::lround(ownWidth * dpi / 96.0));
     const UINT height = static_cast<UINT>(std::lround(ownHeight * dpi / 96.0));
+    if (Picture raw = fromPixels(resourceId(name, percent), width, height); raw.bitmap) return raw;
+    Com<IWICBitmapFrameDecode> frame;
+    if (!decode(resourceBytes(resourceId(name, percent)), frame.out())) return {};
     UINT drawnWidth = 0, drawnHeight = 0;
     frame->GetSize(&drawnWidth, &drawnHeight);
     IWICBitmapSource* source = frame.p;
@@ -86,15 +131,8 @@ Picture make(const std::string& name, UINT dpi) {
         FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)))
         return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = dibSection(width, height, &bits);
     if (!bitmap) return {};
     if (FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits)))) {
         DeleteObject(bitmap);
