@@ -10,9 +10,10 @@ libreoffice-writer-nogui fonts-liberation2"
 # Liberation Serif stands in for their Times New Roman.
 # `setup.sh windows` adds what only the Windows build needs (about 1 GB): the
 # cross compiler, Wine for its tests, rsvg-convert and icotool for the
-# program's pictures and icon, NSIS for its setup program.
+# program's pictures and icon, NSIS for its setup program, Python for the
+# menu's background as raw pixels.
 if [ "${1:-}" = windows ]; then
-    PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils nsis"
+    PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils nsis python3"
 fi
 
 missing=""
