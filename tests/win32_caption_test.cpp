@@ -30,20 +30,6 @@ namespace {
 int failures = 0;
 int measured = 0;
 
-HWND controlOf(HWND window, int id) {
-    std::pair<int, HWND> wanted{id, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            auto* f = reinterpret_cast<std::pair<int, HWND>*>(found);
-            if (GetDlgCtrlID(child) != f->first) return TRUE;
-            f->second = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&wanted));
-    return wanted.second;
-}
-
 // Runs what the program left for later (a window's discarding, an edit's end).
 void pump() {
     MSG msg;
@@ -56,7 +42,7 @@ void pump() {
 void checkCaptions(const ui::Form& form, HWND window, UINT dpi, const char* when) {
     for (const ui::Control& c : form.controls) {
         if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Button && c.kind != ui::Kind::Option) continue;
-        HWND hwnd = controlOf(window, win32::controlId(form, c.name()));
+        HWND hwnd = win32::controlWindow(window, form, c.name());
         if (!hwnd) {
             std::printf("FAILED: %s.%s has no window\n", form.name.c_str(), c.name().c_str());
             ++failures;
@@ -124,7 +110,7 @@ int wmain(int argc, wchar_t** argv) {
             checkCaptions(form, window->hwnd(), dpi, "as it opens");
             for (const auto& [sheet, button] : calculating) {
                 if (!(sheet == w)) continue;
-                SendMessageW(controlOf(window->hwnd(), win32::controlId(form, button)), BM_CLICK, 0, 0);
+                SendMessageW(win32::controlWindow(window->hwnd(), form, button), BM_CLICK, 0, 0);
                 pump();
                 checkCaptions(form, window->hwnd(), dpi, "calculated");
             }

@@ -147,19 +147,9 @@ void pressInDialog(HWND dialog, int id) {
 }
 
 HWND control(HWND window, const ui::Form& form, const std::string& name) {
-    std::pair<int, HWND> wanted{win32::controlId(form, name), nullptr};
-    // The control, or a member of a group box.
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            auto* f = reinterpret_cast<std::pair<int, HWND>*>(found);
-            if (GetDlgCtrlID(child) != f->first) return TRUE;
-            f->second = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&wanted));
-    if (!wanted.second) fail(form.name + "." + name + " not found");
-    return wanted.second;
+    HWND hwnd = win32::controlWindow(window, form, name);
+    if (!hwnd) fail(form.name + "." + name + " not found");
+    return hwnd;
 }
 
 std::string textIn(HWND window, const ui::Form& form, const std::string& name) {
