@@ -4,7 +4,7 @@
 // opened in this process as the program opens them, and each label's,
 // button's and option's caption is laid out as the drawing code lays it
 // (win32/captions.h), with the control's own font, in the area the drawing
-// code gives it. Hidden pages count as well; the sheets that calculate are
+// code gives it; a text box's text on its line within the box. Hidden pages count as well; the sheets that calculate are
 // checked again with their results shown. A caption may be squeezed into
 // its box by at most 5 %.
 //
@@ -41,7 +41,9 @@ void pump() {
 
 void checkCaptions(const ui::Form& form, HWND window, UINT dpi, const char* when) {
     for (const ui::Control& c : form.controls) {
-        if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Button && c.kind != ui::Kind::Option) continue;
+        if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Button && c.kind != ui::Kind::Option &&
+            c.kind != ui::Kind::TextBox)
+            continue;
         HWND hwnd = win32::controlWindow(window, form, c.name());
         if (!hwnd) {
             std::printf("FAILED: %s.%s has no window\n", form.name.c_str(), c.name().c_str());
@@ -54,9 +56,24 @@ void checkCaptions(const ui::Form& form, HWND window, UINT dpi, const char* when
         if (text.empty()) continue;
         RECT client;
         GetClientRect(hwnd, &client);
-        const RECT area = win32::captionArea(c, client, dpi);
         HDC dc = GetDC(hwnd);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        if (c.kind == ui::Kind::TextBox) {
+            // A text box's text on its one line, within the box's margins.
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(hwnd, dc);
+            ++measured;
+            const LRESULT margins = SendMessageW(hwnd, EM_GETMARGINS, 0, 0);
+            const long room = client.right - LOWORD(margins) - HIWORD(margins);
+            if (size.cx <= room) continue;
+            ++failures;
+            std::printf("FAILED at %u dpi, %s, %s.%s \"%s\": %ld px in %ld\n", dpi, when, form.name.c_str(),
+                        c.name().c_str(), win32::narrow(text).c_str(), size.cx, room);
+            continue;
+        }
+        const RECT area = win32::captionArea(c, client, dpi);
         const win32::CaptionLines lines =
             win32::layCaption(dc, text, area.right - area.left, area.bottom - area.top);
         SelectObject(dc, old);
