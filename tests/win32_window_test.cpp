@@ -1,9 +1,9 @@
 // Drives the Windows program as a user would, from outside, under Wine
 // (cmake/wine-window-test.sh), by window messages and key strokes:
 // - the menu found by its title, 碳纤维加固 then 梁抗弯加固 pressed;
-// - on the bending sheet the keyboard: Tab walks the controls in the order
-//   the shared focus rules give (an option group entered at its selected
-//   member), Shift+Tab goes back, the arrows move the selection within a
+// - on the bending and shear sheets the keyboard: Tab walks the controls in
+//   the order the shared focus rules give (an option group entered at its
+//   selected member), Shift+Tab goes back; on the bending sheet the arrows move the selection within a
 //   group and pass over the option lying under 一层, Enter on 计  算
 //   calculates; the width and the bond length read back;
 // - its report saved through the save dialog (the path typed, 保存 pressed,
@@ -326,25 +326,33 @@ bool tabTo(HWND window, const ui::Form& form, const std::string& name) {
     return false;
 }
 
-// The bending sheet as it opened: the Tab walk, the option groups, Enter.
-void bendingKeyboard(HWND sheet) {
-    const ui::Form& form = bending::bendingForm();
-    const std::vector<std::string> stops = sharedTabStops<bending::BendingSheet>();
+// Tab from the first stop round to it again, then Shift+Tab once: the stops
+// are those the shared focus rules give the sheet as it opened, each option
+// group entered at its selected member.
+template <class Sheet> void tabWalk(HWND sheet, const ui::Form& form) {
+    const std::vector<std::string> stops = sharedTabStops<Sheet>();
     std::vector<std::string> walked{focused(sheet, form)};
     for (size_t i = 0; i < stops.size(); ++i) {
         key(sheet, VK_TAB);
         walked.push_back(focused(sheet, form));
-        // A group is entered at its selected member.
         HWND at = control(sheet, form, walked.back());
         if (at && form.controls[static_cast<size_t>(GetDlgCtrlID(at) - win32::firstControlId)].kind == ui::Kind::Option &&
             SendMessageW(at, BM_GETCHECK, 0, 0) != BST_CHECKED)
             fail("Tab stops at " + walked.back() + ", which is not its group's selection");
     }
     std::vector<std::string> expected = stops;
-    if (!stops.empty()) expected.push_back(stops.front());  // round to the first again
-    if (walked != expected) fail("Tab walks " + joined(walked) + "\n  the shared order is " + joined(expected));
+    if (!stops.empty()) expected.push_back(stops.front());
+    if (walked != expected)
+        fail(form.name + ": Tab walks " + joined(walked) + "\n  the shared order is " + joined(expected));
     key(sheet, VK_TAB, true);
-    if (!stops.empty() && focused(sheet, form) != stops.back()) fail("Shift+Tab from the first stop reaches " + focused(sheet, form));
+    if (!stops.empty() && focused(sheet, form) != stops.back())
+        fail(form.name + ": Shift+Tab from the first stop reaches " + focused(sheet, form));
+}
+
+// The bending sheet as it opened: the Tab walk, the option groups, Enter.
+void bendingKeyboard(HWND sheet) {
+    const ui::Form& form = bending::bendingForm();
+    tabWalk<bending::BendingSheet>(sheet, form);
 
     // The arrows within 碳纤维布层数, in the order of the screen (一层 is
     // member 1, 两层 member 3, 三层 member 2, 四层 member 4); member 0 lies
@@ -458,6 +466,8 @@ void shearSheet(HWND menu, UINT dpi) {
     if (!sheet) return;
     expectScaled(sheet, form, shear::ctl::calculate, dpi);
     shoot(sheet, L"Form4");
+    settle();
+    tabWalk<shear::ShearSheet>(sheet, form);
     SendMessageW(control(sheet, form, shear::ctl::calculate), BM_CLICK, 0, 0);
     expectTexts(sheet, form,
                 {{shear::ctl::widthResult, "157mm"},
