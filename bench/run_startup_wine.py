@@ -53,8 +53,9 @@ def windows_path(path):
 
 
 def prepare_prefix(wine, env, dpi):
-    """The benchmark's prefix: made on first use, then the fonts the window
-    tests use (WenQuanYi Zen Hei for 宋体, 新宋体, 黑体 and 隶书) and the DPI."""
+    """The benchmark's prefix: made on first use, then set as the window
+    tests set theirs (cmake/wine-window-test.sh): Noto Sans CJK SC for 宋体,
+    新宋体, 黑体 and 隶书, text smoothing, and the DPI."""
     prefix = env["WINEPREFIX"]
     os.makedirs(prefix, exist_ok=True)
     log = open(os.path.join(prefix, "bench.log"), "w")
@@ -63,8 +64,9 @@ def prepare_prefix(wine, env, dpi):
                        check=True)
     faces = ("宋体", "新宋体", "黑体", "隶书", "SimSun", "NSimSun", "SimHei")
     text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"
-    text += "".join(f'"{face}"="WenQuanYi Zen Hei"\r\n' for face in faces)
+    text += "".join(f'"{face}"="Noto Sans CJK SC"\r\n' for face in faces)
     text += f'\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:{dpi:08x}\r\n'
+    text += '"FontSmoothing"="2"\r\n"FontSmoothingType"=dword:00000001\r\n'
     with open(os.path.join(prefix, "jiagu-bench.reg"), "w", encoding="utf-16") as reg:
         reg.write(text)
     subprocess.run([wine, "regedit", "/S", "jiagu-bench.reg"], cwd=prefix, env=env, stdin=subprocess.DEVNULL,
