@@ -79,29 +79,41 @@ HBITMAP dibSection(UINT width, UINT height, void** bits) {
     return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
-// The picture kept as raw pixels (resource <id>_PIXELS, win32/png_pixels.py:
-// width, height, then premultiplied BGRA rows from the top), if it is kept
-// so and has that size: the first window's background, shown without a
-// decoder.
-Picture fromPixels(const std::wstring& id, UINT width, UINT height) {
-    const std::basic_string_view<BYTE> raw = resourceBytes(id + L"_PIXELS");
-    UINT size[2] = {0, 0};
-    if (raw.size() >= sizeof(size)) std::memcpy(size, raw.data(), sizeof(size));
-    if (size[0] != width || size[1] != height || raw.size() != sizeof(size) + size_t{width} * height * 4) return {};
-    void* bits = nullptr;
-    HBITMAP bitmap = dibSection(width, height, &bits);
-    if (!bitmap) return {};
-    std::memcpy(bits, raw.data() + sizeof(size), raw.size() - sizeof(size));
-    return {bitmap, static_cast<int>(width), static_cast<int>(height)};
-}
-
 std::wstring resourceId(const std::string& name, int percent) {
     std::wstring id = widen(name) + L"_" + std::to_wstring(percent);
     for (wchar_t& c : id) c = static_cast<wchar_t>(towupper(c));
     return id;
 }
 
-Picture make(const std::string& name, UINT dpi) {
+// The pixels of a picture kept raw (resource <id>_PIXELS, win32/png_pixels.py:
+// width, height, then premultiplied BGRA rows from the top), if it is kept
+// so and has that size: the first window's background, shown without a
+// decoder.
+std::basic_string_view<BYTE> rawPixels(const std::wstring& id, UINT width, UINT height) {
+    const std::basic_string_view<BYTE> raw = resourceBytes(id + L"_PIXELS");
+    UINT size[2] = {0, 0};
+    if (raw.size() >= sizeof(size)) std::memcpy(size, raw.data(), sizeof(size));
+    if (size[0] != width || size[1] != height || raw.size() != sizeof(size) + size_t{width} * height * 4) return {};
+    return raw.substr(sizeof(size));
+}
+
+Picture fromPixels(const std::wstring& id, UINT width, UINT height) {
+    const std::basic_string_view<BYTE> raw = rawPixels(id, width, height);
+    void* bits = nullptr;
+    HBITMAP bitmap = raw.empty() ? nullptr : dibSection(width, height, &bits);
+    if (!bitmap) return {};
+    std::memcpy(bits, raw.data(), raw.size());
+    return {bitmap, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Where asset `name` is drawn for `dpi`: the resource of the nearest scale
+// at or above it, and the picture's own size × dpi / 96.
+struct Target {
+    std::wstring id;
+    UINT width = 0, height = 0;
+};
+
+bool target(const std::string& name, UINT dpi, Target& t) {
     constexpr int scales[] = {100, 125, 150, 200};
     int percent = 200;
     for (int s : scales)
@@ -110,12 +122,19 @@ Picture make(const std::string& name, UINT dpi) {
             break;
         }
     UINT ownWidth = 0, ownHeight = 0;
-    if (!pngSize(resourceBytes(resourceId(name, 100)), ownWidth, ownHeight)) return {};
-    const UINT width = static_cast<UINT>(std::lround(ownWidth * dpi / 96.0));
-    const UINT height = static_cast<UINT>(std::lround(ownHeight * dpi / 96.0));
-    if (Picture raw = fromPixels(resourceId(name, percent), width, height); raw.bitmap) return raw;
+    if (!pngSize(resourceBytes(resourceId(name, 100)), ownWidth, ownHeight)) return false;
+    t = {resourceId(name, percent), static_cast<UINT>(std::lround(ownWidth * dpi / 96.0)),
+         static_cast<UINT>(std::lround(ownHeight * dpi / 96.0))};
+    return true;
+}
+
+Picture make(const std::string& name, UINT dpi) {
+    Target t;
+    if (!target(name, dpi, t)) return {};
+    const UINT width = t.width, height = t.height;
+    if (Picture raw = fromPixels(t.id, width, height); raw.bitmap) return raw;
     Com<IWICBitmapFrameDecode> frame;
-    if (!decode(resourceBytes(resourceId(name, percent)), frame.out())) return {};
+    if (!decode(resourceBytes(t.id), frame.out())) return {};
     UINT drawnWidth = 0, drawnHeight = 0;
     frame->GetSize(&drawnWidth, &drawnHeight);
     IWICBitmapSource* source = frame.p;
@@ -148,6 +167,29 @@ const Picture& picture(const std::string& name, UINT dpi) {
     auto [it, added] = made.try_emplace({name, dpi});
     if (added) it->second = make(name, dpi);
     return it->second;
+}
+
+Pixels opaquePixels(const std::string& name, UINT dpi) {
+    static std::map<std::pair<std::string, UINT>, Pixels> found;
+    auto [it, added] = found.try_emplace({name, dpi});
+    Target t;
+    if (!added || !target(name, dpi, t)) return it->second;
+    const std::basic_string_view<BYTE> raw = rawPixels(t.id, t.width, t.height);
+    for (size_t alpha = 3; alpha < raw.size(); alpha += 4)
+        if (raw[alpha] != 255) return it->second;
+    if (!raw.empty()) it->second = {raw.data(), static_cast<int>(t.width), static_cast<int>(t.height)};
+    return it->second;
+}
+
+void drawPixels(HDC dc, const Pixels& p, int x, int y, int fromX, int fromY, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = p.width;
+    info.bmiHeader.biHeight = -p.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, x, y, width, height, fromX, fromY, width, height, p.bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void drawPicture(HDC dc, const Picture& p, int x, int y) {

@@ -18,6 +18,19 @@ struct Picture {
 // there is no such asset or it cannot be read.
 const Picture& picture(const std::string& name, UINT dpi);
 
+// An opaque picture kept in the program as raw pixels (the first window's
+// background), for `dpi`: its rows straight from the program's image, no
+// copy made. Empty (no bits) when `name` is not kept so at `dpi`, or has
+// pixels that are not opaque.
+struct Pixels {
+    const void* bits = nullptr;  // 32-bit BGRA, rows from the top
+    int width = 0, height = 0;
+};
+Pixels opaquePixels(const std::string& name, UINT dpi);
+
+// Copies the `width` × `height` pixels at (fromX, fromY) of `p` to (x, y).
+void drawPixels(HDC dc, const Pixels& p, int x, int y, int fromX, int fromY, int width, int height);
+
 // Draws a picture with its transparency at (x, y).
 void drawPicture(HDC dc, const Picture& p, int x, int y);
 

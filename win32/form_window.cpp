@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "common/project_dialog.h"
+
 #include "win32/artwork.h"
 #include "win32/captions.h"
 #include "win32/control_ids.h"
@@ -194,6 +196,16 @@ void FormWindow::layout(UINT dpi) {
 void FormWindow::composeBackground() {
     const ui::Form& form = core_.form();
     RECT client{0, 0, scaled(form.width, dpi_), scaled(form.height, dpi_)};
+    if (backgroundBrush_) DeleteObject(backgroundBrush_);
+    backgroundBrush_ = nullptr;  // made when a control first asks for one
+    if (background_) DeleteObject(background_);
+    background_ = nullptr;
+    // An opaque picture kept raw and covering the window is drawn straight
+    // from the program's image: nothing copied, nothing blended.
+    backgroundPixels_ = form.background.empty() ? Pixels{} : opaquePixels(form.background, dpi_);
+    if (backgroundPixels_.bits && backgroundPixels_.width >= client.right && backgroundPixels_.height >= client.bottom)
+        return;
+    backgroundPixels_ = {};
     HDC screen = GetDC(hwnd_);
     HBITMAP composed = CreateCompatibleBitmap(screen, client.right, client.bottom);
     HDC dc = CreateCompatibleDC(screen);
@@ -203,10 +215,31 @@ void FormWindow::composeBackground() {
     SelectObject(dc, old);
     DeleteDC(dc);
     ReleaseDC(hwnd_, screen);
-    if (backgroundBrush_) DeleteObject(backgroundBrush_);
-    if (background_) DeleteObject(background_);
     background_ = composed;
-    backgroundBrush_ = CreatePatternBrush(composed);
+}
+
+// Copies the window's background at (x, y), `width` × `height`, to (x, y)
+// less `offset` in `dc`.
+void FormWindow::copyBackground(HDC dc, POINT offset, int x, int y, int width, int height) {
+    if (backgroundPixels_.bits) {
+        drawPixels(dc, backgroundPixels_, x - offset.x, y - offset.y, x, y, width, height);
+        return;
+    }
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, background_);
+    BitBlt(dc, x - offset.x, y - offset.y, width, height, source, x, y, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+// The background as a brush, for a control that has Windows fill what lies
+// under it.
+HBRUSH FormWindow::backgroundBrush() {
+    if (backgroundBrush_) return backgroundBrush_;
+    HBITMAP bitmap = background_;
+    if (!bitmap) bitmap = picture(core_.form().background, dpi_).bitmap;
+    backgroundBrush_ = bitmap ? CreatePatternBrush(bitmap) : nullptr;
+    return backgroundBrush_;
 }
 
 // Fills a child's client area with what lies under it: its frame's face,
@@ -221,8 +254,8 @@ void FormWindow::paintBackground(HDC dc, HWND child) {
     }
     POINT origin{0, 0};
     MapWindowPoints(child, hwnd_, &origin, 1);
-    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
-    FillRect(dc, &area, backgroundBrush_);
+    copyBackground(dc, origin, origin.x + area.left, origin.y + area.top, area.right - area.left,
+                   area.bottom - area.top);
 }
 
 LRESULT FormWindow::colours(HDC dc, HWND child, bool edit) {
@@ -245,7 +278,7 @@ LRESULT FormWindow::colours(HDC dc, HWND child, bool edit) {
     POINT origin{0, 0};
     MapWindowPoints(child, hwnd_, &origin, 1);
     SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
-    return reinterpret_cast<LRESULT>(backgroundBrush_);
+    return reinterpret_cast<LRESULT>(backgroundBrush());
 }
 
 // A picture box, or a label: its face, then its picture at its own size
@@ -416,11 +449,18 @@ void FormWindow::finishEdit() {
 }
 
 void FormWindow::contextMenu(HWND control, POINT at) {
+    // The report button prints (Ctrl+P); the book's button exports the
+    // calculation book in Word (Ctrl+E).
     const std::optional<ui::Button> report = core_.reportButton();
+    const std::optional<ui::Button> book = core_.bookButton();
     const Item* item = itemOf(control);
-    if (!report || !item || item->desc->name() != std::string(*report)) return;
+    if (!item) return;
+    const bool prints = report && item->desc->name() == std::string(*report);
+    const bool exports = book && item->desc->name() == std::string(*book);
+    if (!prints && !exports) return;
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, 1, (widen(common::dialog::printCommand) + L"\tCtrl+P").c_str());
+    if (prints) AppendMenuW(menu, MF_STRING, 1, (widen(common::dialog::printCommand) + L"\tCtrl+P").c_str());
+    if (exports) AppendMenuW(menu, MF_STRING, 2, (widen(common::dialog::exportBookCommand) + L"\tCtrl+E").c_str());
     if (at.x == -1 && at.y == -1) {
         RECT r;
         GetWindowRect(control, &r);
@@ -429,6 +469,7 @@ void FormWindow::contextMenu(HWND control, POINT at) {
     const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
     DestroyMenu(menu);
     if (chosen == 1) forward([&] { core_.printReport(); });
+    if (chosen == 2) forward([&] { core_.exportBook(); });
 }
 
 void FormWindow::forward(const std::function<void()>& event) { host_.deliver(core_, event); }
@@ -535,14 +576,9 @@ LRESULT CALLBACK FormWindow::frameProc(HWND hwnd, UINT message, WPARAM w, LPARAM
 LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_ERASEBKGND: {
-        HDC dc = reinterpret_cast<HDC>(w);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, background_);
         RECT client;
         GetClientRect(hwnd_, &client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        copyBackground(reinterpret_cast<HDC>(w), {0, 0}, 0, 0, client.right, client.bottom);
         return 1;
     }
     case WM_CTLCOLORSTATIC:
@@ -585,7 +621,14 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
             tab(false);
         }
         return 0;
-    case WM_CLOSE: host_.closeWindow(*common::Window::named(core_.name())); return 0;
+    case WM_CLOSE:
+        // A dialog's close box is its Cancel.
+        if (auto* dialog = dynamic_cast<common::DialogCore*>(&core_)) {
+            dialog->dismiss();
+        } else {
+            host_.closeWindow(*common::Window::named(core_.name()));
+        }
+        return 0;
     default: break;
     }
     return DefWindowProcW(hwnd_, message, w, l);

@@ -18,6 +18,7 @@
 #include "common/focus_rules.h"
 #include "common/form_core.h"
 #include "common/window_host.h"
+#include "win32/artwork.h"
 
 namespace win32 {
 
@@ -70,6 +71,8 @@ private:
     void layout(UINT dpi);
     void composeBackground();
     void paintBackground(HDC dc, HWND child);
+    void copyBackground(HDC dc, POINT offset, int x, int y, int width, int height);
+    HBRUSH backgroundBrush();
     LRESULT colours(HDC dc, HWND child, bool edit);
     void drawItem(const DRAWITEMSTRUCT& d);
     void drawOption(NMCUSTOMDRAW& cd, const Item& item);
@@ -109,7 +112,8 @@ private:
     std::map<HWND, size_t> byHwnd_;
     std::map<std::string, common::ControlFocus> rules_;  // by control name
     HBITMAP background_ = nullptr;  // the client area under the controls
-    HBRUSH backgroundBrush_ = nullptr;
+    Pixels backgroundPixels_;       // or, when it has them, the picture's own pixels
+    HBRUSH backgroundBrush_ = nullptr;  // the background as a brush, made when first asked for
     HICON icons_[2] = {nullptr, nullptr};
     bool finishWaits_ = false;  // an edit ended while a mouse button was held
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
