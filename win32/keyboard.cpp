@@ -133,6 +133,10 @@ bool FormWindow::takeKey(const MSG& msg) {
         if (!control || !core_.reportButton()) return false;
         forward([&] { core_.printReport(); });
         return true;
+    case 'E':
+        if (!control || !core_.bookButton()) return false;
+        forward([&] { core_.exportBook(); });
+        return true;
     default: return false;
     }
 }
