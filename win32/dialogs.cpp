@@ -85,9 +85,8 @@ std::optional<std::string> askText(HWND owner, const std::string& prompt) {
 }
 
 std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
-                                        const std::wstring& folder) {
+                                        const std::wstring& pattern, const std::wstring& folder) {
     // "计算书 (*.doc)", then the pattern, each ended by a null character.
-    const std::wstring pattern = widen(common::dialog::reportFiles);
     std::wstring filter = fileType + L" (" + pattern + L")";
     filter += L'\0';
     filter += pattern;
@@ -104,7 +103,8 @@ std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialN
     ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     const std::wstring title = widen(common::dialog::saveTitle);
     ofn.lpstrTitle = title.c_str();
-    ofn.lpstrDefExt = L"doc";
+    const std::wstring extension = pattern.substr(pattern.find_last_of(L'.') + 1);
+    ofn.lpstrDefExt = extension.c_str();
     // The report writer asks about an existing file itself.
     ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameW(&ofn)) return std::nullopt;

@@ -14,9 +14,10 @@ void showMessage(HWND owner, const std::string& text);
 common::Services::Answer askQuestion(HWND owner, const std::string& text);
 // The prompt, an empty answer, 确定 and 取消; nullopt on 取消.
 std::optional<std::string> askText(HWND owner, const std::string& prompt);
-// The save dialog for a file of `fileType` (*.doc), in `folder` when it is
-// not empty; the path chosen, or nullopt.
+// The save dialog for a file of `fileType` listing the files of `pattern`
+// ("*.doc", "*.rtf", which also gives the extension added to a bare name),
+// in `folder` when it is not empty; the path chosen, or nullopt.
 std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
-                                        const std::wstring& folder);
+                                        const std::wstring& pattern, const std::wstring& folder);
 
 }  // namespace win32

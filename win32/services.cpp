@@ -1,5 +1,9 @@
 #include "win32/services.h"
 
+#include <vector>
+
+#include "common/project_dialog.h"
+
 #include "win32/dialogs.h"
 #include "win32/printing.h"
 #include "win32/wide.h"
@@ -92,11 +96,69 @@ std::optional<std::string> Win32Services::inputBox(const std::string& prompt) {
 }
 
 std::optional<std::string> Win32Services::saveDialog(const std::string& initialName, const std::string& fileType) {
+    return saveFileDialog(initialName, fileType, common::dialog::reportFiles);
+}
+
+std::optional<std::string> Win32Services::saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                                         const std::string& pattern) {
     host_.refreshAll();
-    std::optional<std::wstring> chosen = askSavePath(owner(), widen(initialName), widen(fileType), folder_);
+    std::optional<std::wstring> chosen =
+        askSavePath(owner(), widen(initialName), widen(fileType), widen(pattern), folder_);
     if (!chosen) return std::nullopt;
     if (const size_t slash = chosen->find_last_of(L"\\/"); slash != std::wstring::npos) folder_ = chosen->substr(0, slash);
     return narrow(*chosen);
+}
+
+void Win32Services::runDialog(common::DialogCore& dialog) {
+    host_.refreshAll();
+    HWND parent = owner();
+    FormWindow window(*this, dialog);
+    const HWND hwnd = window.hwnd();
+    // Owned by the window in front and over its middle.
+    if (parent) {
+        SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(parent));
+        RECT p, d;
+        GetWindowRect(parent, &p);
+        GetWindowRect(hwnd, &d);
+        SetWindowPos(hwnd, nullptr, (p.left + p.right - (d.right - d.left)) / 2,
+                     (p.top + p.bottom - (d.bottom - d.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The program's windows wait until the dialog has ended.
+    std::vector<HWND> waiting;
+    for (const common::Window w : host_.openWindows())
+        if (FormWindow* open = this->window(w); open && IsWindowEnabled(open->hwnd())) {
+            EnableWindow(open->hwnd(), FALSE);
+            waiting.push_back(open->hwnd());
+        }
+    window.refresh();
+    window.show();
+    const std::optional<ui::Button> ok = dialog.defaultButton();
+    MSG msg{};
+    while (!dialog.finished() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (GetAncestor(msg.hwnd, GA_ROOT) == hwnd && msg.message == WM_KEYDOWN) {
+            // Escape closes the dialog as Cancel; Enter in a box presses OK.
+            if (msg.wParam == VK_ESCAPE) {
+                dialog.dismiss();
+                break;
+            }
+            wchar_t cls[16] = {};
+            GetClassNameW(msg.hwnd, cls, 16);
+            if (msg.wParam == VK_RETURN && ok && std::wstring(cls) == L"Edit") {
+                deliver(dialog, [&] { dialog.userClicked(*ok); });
+                continue;
+            }
+        }
+        if (GetAncestor(msg.hwnd, GA_ROOT) != hwnd || !window.takeKey(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        window.refresh();
+    }
+    // A WM_QUIT taken here belongs to the program's own loop.
+    if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
+    if (!dialog.finished()) dialog.dismiss();
+    for (HWND w : waiting) EnableWindow(w, TRUE);
+    if (parent) SetActiveWindow(parent);
 }
 
 bool Win32Services::printReport(const std::string& documentName, const std::string& utf8Text) {

@@ -33,6 +33,11 @@ public:
     Answer askYesNoCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& prompt) override;
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override;
+    std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
+                                              const std::string& pattern) override;
+    // The dialog's window from its layout, owned by the window in front,
+    // which waits with the program's other windows until it has ended.
+    void runDialog(common::DialogCore& dialog) override;
     bool printReport(const std::string& documentName, const std::string& utf8Text) override;
     common::FileSystem& files() override { return files_; }
     common::DateTime now() override;
