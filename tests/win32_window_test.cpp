@@ -36,6 +36,7 @@
 #include "bending/bending_sheet.h"
 #include "common/datetime.h"
 #include "common/dialog_texts.h"
+#include "common/project_dialog.h"
 #include "common/focus_rules.h"
 #include "menu/menu.h"
 #include "menu/menu_controls.h"
@@ -443,6 +444,47 @@ void saveReport(HWND sheet, const ui::Form& form, const std::string& button, con
          " bytes, " + golden + " " + std::to_string(expected.size()));
 }
 
+// Ctrl+E on a sheet: the project dialog, a window of the program from its
+// layout, takes the member's number and 确定; the save dialog proposes the
+// member's book and takes the path typed; the book is written.
+void exportBook(HWND sheet, const std::wstring& name) {
+    const std::wstring path = folder + L"\\" + name;
+    DeleteFileW(path.c_str());  // from an earlier run
+    SetForegroundWindow(sheet);
+    std::vector<INPUT> strokes;
+    for (const auto& [vk, up] : {std::pair<WORD, bool>{VK_CONTROL, false}, {'E', false}, {'E', true}, {VK_CONTROL, true}}) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        strokes.push_back(in);
+    }
+    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+    const ui::Form& form = common::projectDialogForm();
+    HWND dialog = waitForWindow(form, 10000);
+    if (!dialog) return;
+    shoot(dialog, L"FormBook");
+    SendMessageW(control(dialog, form, common::project_ctl::member), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"KL-1"));
+    pressLater(dialog, form, common::project_ctl::ok);
+    HWND save = waitForDialog(common::dialog::saveTitle);
+    if (!save) return;
+    HWND box = GetDlgItem(save, 0x47C);
+    if (HWND edit = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr) box = edit;
+    if (!box) box = GetDlgItem(save, 0x480);
+    if (!box) return fail("the save dialog has no file name box");
+    if (const std::string proposed = win32::narrow(textOf(box)); proposed != "KL-1计算书.rtf")
+        fail("the save dialog proposes " + proposed);
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    pressInDialog(save, IDOK);
+    std::string book;
+    for (int waited = 0; waited < 10000 && book.empty(); waited += 100) {
+        Sleep(100);
+        book = readFile(path);
+    }
+    if (book.rfind("{\\rtf1", 0) != 0 || book.find("KL-1") == std::string::npos || book.find("206.2mm") == std::string::npos)
+        fail(win32::narrow(name) + " is no book of the member: " + std::to_string(book.size()) + " bytes");
+}
+
 // --- the sheets ---------------------------------------------------------------
 
 void rebarAreaBySpace(HWND bendingSheet) {
@@ -583,6 +625,7 @@ int wmain(int argc, wchar_t** argv) {
         expectTexts(sheet, bendingForm, {{bending::ctl::widthResult, "206.2mm"}, {bending::ctl::bondLengthResult, "646.3mm"}});
         shoot(sheet, L"form3_calculated");
         saveReport(sheet, bendingForm, bending::ctl::writeReport, L"梁一.doc", "bending_default.doc", true);
+        exportBook(sheet, L"梁一.rtf");
         rebarAreaBySpace(sheet);
         // The menu comes back at its first page when the sheet closes.
         closeAndWait(sheet, bendingForm.name);
