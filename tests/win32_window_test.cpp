@@ -9,6 +9,8 @@
 // - its report saved through the save dialog (the path typed, 保存 pressed,
 //   the overwrite question answered 是), byte for byte the golden file but
 //   for the time of the save in place of the tests' clock;
+// - its calculation book exported by Ctrl+E through the project dialog and
+//   the save dialog;
 // - the rebar-area tool calculated by Space on its button;
 // - the shear sheet's results and report, its load distance answered in the
 //   input box, a stirrup diameter refused once its edit has ended; the
