@@ -58,9 +58,19 @@ std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
     const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
     out.xLimit = 0.6 * out.ho / (1 + fy / 660);
     const double fcbh = fc * b * h;
-    const double disc = fcbh * fcbh + 2 * fc * b * (fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * units::kNm);
-    if (disc < 0) return Verdict::Refused;
-    out.x = (fcbh - std::sqrt(disc)) / (fc * b);
+    const double moments = fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * units::kNm;
+    const double disc = fcbh * fcbh + 2 * fc * b * moments;
+    if (std::isfinite(disc) || !std::isfinite(fcbh)) {
+        if (disc < 0) return Verdict::Refused;
+        out.x = (fcbh - std::sqrt(disc)) / (fc * b);
+    } else {
+        // fc·b·h a number but its square beyond the arithmetic (a beam far
+        // beyond any real one): the same root of the equation divided
+        // through by (fc·b)².
+        const double scaled = h * h + 2 * moments / (fc * b);
+        if (!(scaled >= 0)) return Verdict::Refused;
+        out.x = h - std::sqrt(scaled);
+    }
     out.xComputed = out.x;
     if (2 * a >= out.x) {
         out.x = 2 * a;

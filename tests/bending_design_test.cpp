@@ -3,6 +3,7 @@
 // refusals. Figures are compared as the report rounds them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "bending/bending_design.h"
@@ -230,3 +231,16 @@ TEST(BendingDesign, LagCoefficientAtTheTableEnds) {
 }
 
 }  // namespace
+
+TEST(BendingDesign, AWidthWhoseSquareOverflowsStillSolvesTheCompressionZone) {
+    // (fc·b·h)² is beyond double from b ≈ 1e154: the zone is solved scaled
+    // and lands below 2a as for any very wide beam, never at -inf.
+    for (double b : {1e150, 1e160, 1e200}) {
+        Input in = defaults();
+        in.b = b;
+        const Outcome out = bending::design(in);
+        EXPECT_TRUE(std::isfinite(out.xComputed)) << b;
+        EXPECT_GE(out.xComputed, 0.0) << b;
+        EXPECT_EQ(out.x, 2 * in.a) << b;
+    }
+}
