@@ -3,6 +3,7 @@
 #include "common/dialog_texts.h"
 #include "common/numeric.h"
 #include "common/project_dialog.h"
+#include "report/report_writer.h"
 
 namespace report {
 
@@ -56,19 +57,7 @@ std::string proposedBookName(const std::string& member) {
     return name + common::dialog::bookFileSuffix;
 }
 
-std::string bookPath(const std::string& chosen) {
-    const std::string suffix = ".rtf";
-    if (chosen.size() >= suffix.size()) {
-        bool same = true;
-        for (std::size_t i = 0; i < suffix.size(); ++i) {
-            char c = chosen[chosen.size() - suffix.size() + i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            same = same && c == suffix[i];
-        }
-        if (same) return chosen;
-    }
-    return chosen + suffix;
-}
+std::string bookPath(const std::string& chosen) { return withSuffix(chosen, ".rtf"); }
 
 void exportBook(common::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make) {
     namespace dialog = common::dialog;

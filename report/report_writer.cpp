@@ -33,8 +33,7 @@ std::string assemble(const ReportStyle& style, const Sections& sections, const s
     return text;
 }
 
-std::string targetPath(const std::string& chosen) {
-    const std::string suffix = ".doc";
+std::string withSuffix(const std::string& chosen, const std::string& suffix) {
     if (chosen.size() >= suffix.size()) {
         bool same = true;
         for (std::size_t i = 0; i < suffix.size(); ++i) {
@@ -46,6 +45,8 @@ std::string targetPath(const std::string& chosen) {
     }
     return chosen + suffix;
 }
+
+std::string targetPath(const std::string& chosen) { return withSuffix(chosen, ".doc"); }
 
 bool calculated(common::Services& services, const Sections& sections) {
     for (const std::string& section : sections)

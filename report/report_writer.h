@@ -68,6 +68,9 @@ private:
     Sections sections_;
 };
 
+// `chosen` ending in `suffix` (letters in either case), or with it added.
+std::string withSuffix(const std::string& chosen, const std::string& suffix);
+
 // The path a save dialog's choice is written to: ".doc" appended unless the
 // name already ends in it (any case).
 std::string targetPath(const std::string& chosen);
