@@ -15,7 +15,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LC
 unset WAYLAND_DISPLAY
 
 if [ -z "${JIAGU_ON_XVFB:-}" ]; then
-    JIAGU_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 2560x1600x24" sh "$0" "$wine" "$server" "$WINEPREFIX" "$dpi" \
+    JIAGU_ON_XVFB=1 exec sh "$(dirname "$0")/on-xvfb.sh" 2560x1600x24 sh "$0" "$wine" "$server" "$WINEPREFIX" "$dpi" \
         "$program" "$@"
 fi
 
