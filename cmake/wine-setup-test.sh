@@ -10,7 +10,7 @@
 set -u
 wine=$1 server=$2 setup=$4 zip=$5 version=$6 checker=$7
 export WINEPREFIX="$3"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LC_ALL=C.UTF-8
+export WINEDEBUG=-all,err+winediag WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 
 if [ -z "${JIAGU_ON_XVFB:-}" ]; then

@@ -11,7 +11,7 @@ set -u
 wine=$1 server=$2 dpi=$4 program=$5
 export WINEPREFIX="$3"
 shift 5
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LC_ALL=C.UTF-8
+export WINEDEBUG=-all,err+winediag WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 
 if [ -z "${JIAGU_ON_XVFB:-}" ]; then
