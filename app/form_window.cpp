@@ -74,8 +74,14 @@ FormWindow::FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent)
     }
     setFont(fontFor(form.font, form.font));
     build();
-    if (const std::optional<ui::Button> button = core_.reportButton()) enablePrinting(qs(*button));
-    if (const std::optional<ui::Button> button = core_.bookButton()) enableBookExport(qs(*button));
+    // Ctrl+P prints the report, Ctrl+E exports the calculation book in
+    // Word; each is also in the context menu of its button.
+    if (const std::optional<ui::Button> button = core_.reportButton())
+        addButtonCommand("printReport", common::dialog::printCommand, QKeySequence::Print, qs(*button),
+                         &common::FormCore::printReport);
+    if (const std::optional<ui::Button> button = core_.bookButton())
+        addButtonCommand("exportBook", common::dialog::exportBookCommand, QKeySequence(Qt::CTRL | Qt::Key_E),
+                         qs(*button), &common::FormCore::exportBook);
     applyTabOrder();
     refresh();
 }
@@ -140,29 +146,17 @@ QWidget* FormWindow::buildTextBox(const std::string& name, QWidget* parent) {
     return edit;
 }
 
-void FormWindow::enablePrinting(const QString& reportButton) {
-    auto* action = new QAction(QString::fromUtf8(common::dialog::printCommand), this);
-    action->setObjectName(QStringLiteral("printReport"));
-    action->setShortcut(QKeySequence::Print);
+void FormWindow::addButtonCommand(const char* objectName, const char* text, const QKeySequence& keys,
+                                  const QString& button, void (common::FormCore::*command)()) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this] { forward([this] { core_.printReport(); }); });
-    if (QWidget* button = control(reportButton)) {
-        button->setContextMenuPolicy(Qt::ActionsContextMenu);
-        button->addAction(action);
-    }
-}
-
-void FormWindow::enableBookExport(const QString& bookButton) {
-    auto* action = new QAction(QString::fromUtf8(common::dialog::exportBookCommand), this);
-    action->setObjectName(QStringLiteral("exportBook"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this] { forward([this] { core_.exportBook(); }); });
-    if (QWidget* button = control(bookButton)) {
-        button->setContextMenuPolicy(Qt::ActionsContextMenu);
-        button->addAction(action);
+    connect(action, &QAction::triggered, this, [this, command] { forward([this, command] { (core_.*command)(); }); });
+    if (QWidget* w = control(button)) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(action);
     }
 }
 

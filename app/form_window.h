@@ -4,6 +4,7 @@
 // the core by control name, and shows what the core set, with the focus
 // rules the core's state gives.
 #include <QHash>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -44,11 +45,10 @@ private:
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
     QWidget* buildTextBox(const std::string& name, QWidget* parent);
-    // Ctrl+P, and the context menu of the report button, print the report.
-    void enablePrinting(const QString& reportButton);
-    // Ctrl+E, and the context menu of the book's button, export the
-    // calculation book in Word.
-    void enableBookExport(const QString& bookButton);
+    // A command of the sheet on a shortcut of the window and in the context
+    // menu of `button`.
+    void addButtonCommand(const char* objectName, const char* text, const QKeySequence& keys, const QString& button,
+                          void (common::FormCore::*command)());
     void applyTabOrder();
     // Which controls Tab and the arrows reach, after a change of what shows;
     // `focused` held the focus before it.

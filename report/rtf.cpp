@@ -169,34 +169,23 @@ void Document::runsOf(std::string_view marked) {
     for (const Run& run : runs(marked)) body_ += runText(run);
 }
 
-void Document::title(std::string_view marked) {
+void Document::styledParagraph(std::string_view format, std::string_view marked) {
     body_ += body;
-    body_ += "\\qc\\sb240\\sa360\\b\\fs32 ";
+    body_ += format;
     runsOf(marked);
     body_ += "\\par\n";
 }
 
-void Document::heading(std::string_view marked) {
-    body_ += body;
-    body_ += "\\keepn\\sb240\\sa120\\b\\fs24 ";
-    runsOf(marked);
-    body_ += "\\par\n";
-}
+void Document::title(std::string_view marked) { styledParagraph("\\qc\\sb240\\sa360\\b\\fs32 ", marked); }
+
+void Document::heading(std::string_view marked) { styledParagraph("\\keepn\\sb240\\sa120\\b\\fs24 ", marked); }
 
 void Document::paragraph(std::string_view marked, Align align) {
-    body_ += body;
-    body_ += align == Align::Centre ? "\\qc" : align == Align::Right ? "\\qr" : "\\ql";
-    body_ += "\\sa60\\sl300\\slmult1 ";
-    runsOf(marked);
-    body_ += "\\par\n";
+    const std::string_view place = align == Align::Centre ? "\\qc" : align == Align::Right ? "\\qr" : "\\ql";
+    styledParagraph(std::string(place) + "\\sa60\\sl300\\slmult1 ", marked);
 }
 
-void Document::formula(std::string_view marked) {
-    body_ += body;
-    body_ += "\\li420\\sa60\\sl300\\slmult1 ";
-    runsOf(marked);
-    body_ += "\\par\n";
-}
+void Document::formula(std::string_view marked) { styledParagraph("\\li420\\sa60\\sl300\\slmult1 ", marked); }
 
 void Document::table(const std::vector<int>& widths, const std::vector<std::vector<std::string>>& rows,
                      bool headingRow) {

@@ -64,6 +64,8 @@ public:
 
 private:
     void runsOf(std::string_view marked);
+    // A paragraph of the body: its RTF paragraph format, then the runs.
+    void styledParagraph(std::string_view format, std::string_view marked);
     std::string header_;
     std::string body_;
 };

@@ -149,6 +149,16 @@ void pressInDialog(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// The save dialog's file name box: the edit in the combo box of an
+// Explorer-style dialog, or the combo box, or the old dialog's edit.
+HWND fileNameBox(HWND dialog) {
+    HWND box = GetDlgItem(dialog, 0x47C);
+    if (HWND edit = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr) box = edit;
+    if (!box) box = GetDlgItem(dialog, 0x480);
+    if (!box) fail("the save dialog has no file name box");
+    return box;
+}
+
 HWND control(HWND window, const ui::Form& form, const std::string& name) {
     HWND hwnd = win32::controlWindow(window, form, name);
     if (!hwnd) fail(form.name + "." + name + " not found");
@@ -411,11 +421,8 @@ void saveReport(HWND sheet, const ui::Form& form, const std::string& button, con
     pressLater(sheet, form, button);
     HWND dialog = waitForDialog(common::dialog::saveTitle);
     if (!dialog) return;
-    // The file name: the combo box of an Explorer-style dialog, or its edit.
-    HWND box = GetDlgItem(dialog, 0x47C);
-    if (HWND edit = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr) box = edit;
-    if (!box) box = GetDlgItem(dialog, 0x480);
-    if (!box) return fail("the save dialog has no file name box");
+    HWND box = fileNameBox(dialog);
+    if (!box) return;
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     pressInDialog(dialog, IDOK);
     if (exists) {
@@ -470,10 +477,8 @@ void exportBook(HWND sheet, const std::wstring& name) {
     pressLater(dialog, form, common::project_ctl::ok);
     HWND save = waitForDialog(common::dialog::saveTitle);
     if (!save) return;
-    HWND box = GetDlgItem(save, 0x47C);
-    if (HWND edit = box ? FindWindowExW(box, nullptr, L"Edit", nullptr) : nullptr) box = edit;
-    if (!box) box = GetDlgItem(save, 0x480);
-    if (!box) return fail("the save dialog has no file name box");
+    HWND box = fileNameBox(save);
+    if (!box) return;
     if (const std::string proposed = win32::narrow(textOf(box)); proposed != "KL-1计算书.rtf")
         fail("the save dialog proposes " + proposed);
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
