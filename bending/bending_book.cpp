@@ -2,6 +2,8 @@
 // in kN·m is written with its 10^6 where it is put in.
 #include "bending/bending_book.h"
 
+#include <cmath>
+
 #include "common/units.h"
 
 namespace bending {
@@ -12,6 +14,14 @@ using report::figure;
 using report::fixed;
 
 std::string kNm(double nmm) { return fixed(nmm / units::kNm, 2); }
+
+// A figure as first computed, before it is held or looked up: "= 123.45".
+// A quotient beyond the arithmetic (a width of almost nothing under bars of
+// astronomic area) is written as the bound it passes.
+std::string equals(double v, int decimals) {
+    if (std::isfinite(v)) return "= " + fixed(v, decimals);
+    return v < 0 ? "< −$10^{308}$" : "> $10^{308}$";
+}
 
 void basicData(report::rtf::Document& b, const BookData& d) {
     const Input& in = d.in;
@@ -52,16 +62,16 @@ void capacity(report::rtf::Document& b, const Input& in, const Outcome& out) {
               figure(in.fy) + "/660) = " + fixed(out.zetaBho, 2) + " mm");
     b.formula("其中 660 = $E_s ε_{cu}$ = 2.0×$10^5$×0.0033 N/mm²");
     b.formula("受压区高度：$x′ = (A_s − A_s′)f_y/(f_c b)$ = (" + figure(in.As) + " − " + figure(in.AsPrime) + ")×" +
-              figure(in.fy) + "/(" + figure(in.fc) + "×" + figure(in.b) + ") = " + fixed(out.xPrimeComputed, 2) +
+              figure(in.fy) + "/(" + figure(in.fc) + "×" + figure(in.b) + ") " + equals(out.xPrimeComputed, 2) +
               " mm");
     const double twoA = 2 * in.a;
     if (out.xPrime == twoA) {
-        b.formula("$x′$ = " + fixed(out.xPrimeComputed, 2) + " mm ≤ $2a$ = " + figure(twoA) + " mm，取 $x′ = 2a$ = " +
+        b.formula("$x′$ " + equals(out.xPrimeComputed, 2) + " mm ≤ $2a$ = " + figure(twoA) + " mm，取 $x′ = 2a$ = " +
                   figure(twoA) + " mm");
         b.formula("$M_u = f_y A_s(h − 2a)$ = " + figure(in.fy) + "×" + figure(in.As) + "×(" + figure(in.h) +
                   " − " + figure(twoA) + ") = " + kNm(out.Mu) + "×$10^6$ N·mm = " + kNm(out.Mu) + " kN·m");
     } else if (out.xPrime == out.zetaBho) {
-        b.formula("$x′$ = " + fixed(out.xPrimeComputed, 2) + " mm ≥ $ζ_b h_0$ = " + fixed(out.zetaBho, 2) +
+        b.formula("$x′$ " + equals(out.xPrimeComputed, 2) + " mm ≥ $ζ_b h_0$ = " + fixed(out.zetaBho, 2) +
                   " mm，取 $x′ = ζ_b h_0$ = " + fixed(out.zetaBho, 2) + " mm");
         b.formula("$M_u = f_c b x′(h − x′/2) + f_y′A_s′(h − a)$ = " + figure(in.fc) + "×" + figure(in.b) + "×" +
                   fixed(out.xPrime, 2) + "×(" + figure(in.h) + " − " + fixed(out.xPrime, 2) + "/2) + " +
@@ -106,12 +116,12 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
               " N，$M$ = " + figure(in.M) + "×$10^6$ N·mm");
     b.formula("$x$ = [" + figure(fcbh) + " − √(" + figure(fcbh) + "$^2$ + 2×" + figure(fcb) + "×(" + figure(in.fy) +
               "×" + figure(in.AsPrime) + "×" + figure(out.ho) + " − " + figure(in.fy) + "×" + figure(in.As) + "×" +
-              figure(in.a) + " − " + figure(in.M) + "×$10^6$))]/" + figure(fcb) + " = " +
-              fixed(out.xComputed, 2) + " mm");
+              figure(in.a) + " − " + figure(in.M) + "×$10^6$))]/" + figure(fcb) + " " +
+              equals(out.xComputed, 2) + " mm");
     b.formula("界限：$0.75ζ_b h_0 = 0.6h_0/(1 + f_y/660)$ = 0.6×" + figure(out.ho) + "/(1 + " + figure(in.fy) +
               "/660) = " + fixed(out.xLimit, 2) + " mm");
     if (out.atTwoA) {
-        b.formula("$x$ = " + fixed(out.xComputed, 2) + " mm ≤ $2a$ = " + figure(twoA) + " mm，取 $x = 2a$ = " +
+        b.formula("$x$ " + equals(out.xComputed, 2) + " mm ≤ $2a$ = " + figure(twoA) + " mm，取 $x = 2a$ = " +
                   figure(twoA) + " mm");
     } else {
         b.formula("$2a$ = " + figure(twoA) + " mm < $x$ = " + fixed(out.x, 2) + " mm < $0.75ζ_b h_0$ = " +
@@ -119,8 +129,8 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     }
 
     b.paragraph("5. 碳纤维布的滞后应变（加固规范第10.2.8条）");
-    b.formula("配筋率：$ρ = A_s/(b x)$ = " + figure(in.As) + "/(" + figure(in.b) + "×" + fixed(out.x, 2) + ") = " +
-              fixed(out.rho, 4));
+    b.formula("配筋率：$ρ = A_s/(b x)$ = " + figure(in.As) + "/(" + figure(in.b) + "×" + fixed(out.x, 2) + ") " +
+              equals(out.rho, 4));
     b.formula("按 $ρ$ 查表并线性插值（" + std::string(in.twoBarRows ? "双排及以上" : "单排") +
               "钢筋）：$α_f$ = " + fixed(out.alphaF, 4));
     b.formula("$ε_{f0} = α_f M_{0k}/(E_s A_s h_0)$ = " + fixed(out.alphaF, 4) + "×" + figure(in.Mok) +
@@ -129,8 +139,8 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
 
     b.paragraph("6. 碳纤维布强度利用系数（加固规范第10.2.3条）");
     b.formula("$ψ_f = (0.8ε_{cu}h/x − ε_{cu} − ε_{f0})/ε_f$ = (0.8×0.0033×" + figure(in.h) + "/" + fixed(out.x, 2) +
-              " − 0.0033 − " + fixed(out.epsFo, 5) + ")/" + figure(designStrain) + " = " +
-              fixed(out.wfComputed, 4));
+              " − 0.0033 − " + fixed(out.epsFo, 5) + ")/" + figure(designStrain) + " " +
+              equals(out.wfComputed, 4));
     if (out.wfComputed > 1.0) b.formula("$ψ_f$ > 1.0，取 $ψ_f$ = 1.0");
 
     b.paragraph("7. 碳纤维布厚度折减系数");

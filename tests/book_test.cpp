@@ -4,6 +4,7 @@
 // design's outcome for the verdicts of each sheet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +259,10 @@ TEST(BookFigures, BendingVerdicts) {
          bending::Verdict::NotNeeded, {"取 x′ = ζb h0 = 245.88 mm", "Mu = fc b x′(h − x′/2) + fy′As′(h − a) = "}},
         {"too large", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "95"}},
          bending::Verdict::TooLarge, {"> 1.4，不满足，弯矩过大"}},
+        // (As − As')·fy/(fc·b) beyond double: the book gives the bound.
+        {"x′ beyond the arithmetic",
+         {{ctl::beamWidth, "4.93264401603389E-193"}, {ctl::tensionBars, "400"}, {ctl::compressionBars, std::string(250, '9')}},
+         bending::Verdict::TooLarge, {") < −10308 mm", "x′ < −10308 mm ≤ 2a = 50 mm"}},
     };
     for (const Case& k : cases) {
         Folder dir;
@@ -271,7 +276,7 @@ TEST(BookFigures, BendingVerdicts) {
         std::vector<std::string> figures = {
             "h0 = h − a = " + figure(in.h) + " − " + figure(in.a) + " = " + figure(out.ho) + " mm",
             "= " + fixed(out.zetaBho, 2) + " mm",
-            "= " + fixed(out.xPrimeComputed, 2) + " mm",
+            std::isfinite(out.xPrimeComputed) ? "= " + fixed(out.xPrimeComputed, 2) + " mm" : "< −10308 mm",
             "= " + Mu + " kN·m",
             "M/Mu = " + figure(in.M) + "/" + Mu + " = " + fixed(in.M * units::kNm / out.Mu, 3),
         };
