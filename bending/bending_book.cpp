@@ -17,7 +17,8 @@ std::string kNm(double nmm) { return fixed(nmm / units::kNm, 2); }
 
 // A figure as first computed, before it is held or looked up: "= 123.45".
 // A quotient beyond the arithmetic (a width of almost nothing under bars of
-// astronomic area) is written as the bound it passes.
+// astronomic area, a moment over a capacity of almost nothing) is written
+// as the bound it passes.
 std::string equals(double v, int decimals) {
     if (std::isfinite(v)) return "= " + fixed(v, decimals);
     return v < 0 ? "< −$10^{308}$" : "> $10^{308}$";
@@ -91,7 +92,7 @@ void capacity(report::rtf::Document& b, const Input& in, const Outcome& out) {
 void verdictStep(report::rtf::Document& b, const Input& in, const Outcome& out) {
     const double Mu = out.Mu / units::kNm;
     b.paragraph("3. 判断是否需要加固（加固规范第10章：受弯承载力提高幅度不超过40%）");
-    b.formula("$M/M_u$ = " + figure(in.M) + "/" + kNm(out.Mu) + " = " + fixed(in.M / Mu, 3) + "，$1.4M_u$ = 1.4×" +
+    b.formula("$M/M_u$ = " + figure(in.M) + "/" + kNm(out.Mu) + " " + equals(in.M / Mu, 3) + "，$1.4M_u$ = 1.4×" +
               kNm(out.Mu) + " = " + fixed(1.4 * Mu, 2) + " kN·m");
     switch (out.verdict) {
     case Verdict::NotNeeded:
@@ -182,7 +183,7 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
     const Input& in = d.in;
     const Outcome& out = d.out;
     const double Mu = out.Mu / units::kNm;
-    const std::string ratio = "$M/M_u$ = " + figure(in.M) + "/" + kNm(out.Mu) + " = " + fixed(in.M / Mu, 3);
+    const std::string ratio = "$M/M_u$ = " + figure(in.M) + "/" + kNm(out.Mu) + " " + equals(in.M / Mu, 3);
     b.heading("三、结论");
     switch (out.verdict) {
     case Verdict::NotNeeded:

@@ -263,6 +263,9 @@ TEST(BookFigures, BendingVerdicts) {
         {"x′ beyond the arithmetic",
          {{ctl::beamWidth, "4.93264401603389E-193"}, {ctl::tensionBars, "400"}, {ctl::compressionBars, std::string(250, '9')}},
          bending::Verdict::TooLarge, {") < −10308 mm", "x′ < −10308 mm ≤ 2a = 50 mm"}},
+        // A capacity of almost nothing: M/Mu beyond double.
+        {"Mu of almost nothing", {{ctl::tensionBars, "8.90029543402881E-308"}}, bending::Verdict::TooLarge,
+         {"M/Mu = 220/0.00 > 10308 > 1.4"}},
     };
     for (const Case& k : cases) {
         Folder dir;
@@ -273,12 +276,13 @@ TEST(BookFigures, BendingVerdicts) {
         const bending::Input& in = c.sheet.bookData()->in;
         ASSERT_EQ(out.verdict, k.verdict) << k.name;
         const std::string Mu = fixed(out.Mu / units::kNm, 2);
+        const double ratio = in.M * units::kNm / out.Mu;
         std::vector<std::string> figures = {
             "h0 = h − a = " + figure(in.h) + " − " + figure(in.a) + " = " + figure(out.ho) + " mm",
             "= " + fixed(out.zetaBho, 2) + " mm",
             std::isfinite(out.xPrimeComputed) ? "= " + fixed(out.xPrimeComputed, 2) + " mm" : "< −10308 mm",
             "= " + Mu + " kN·m",
-            "M/Mu = " + figure(in.M) + "/" + Mu + " = " + fixed(in.M * units::kNm / out.Mu, 3),
+            "M/Mu = " + figure(in.M) + "/" + Mu + (std::isfinite(ratio) ? " = " + fixed(ratio, 3) : " > 10308"),
         };
         if (out.verdict == bending::Verdict::Strengthen) {
             figures.insert(figures.end(), {
