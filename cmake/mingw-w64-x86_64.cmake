@@ -23,6 +23,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(JIAGU_WINE_DIRS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin)
 find_program(JIAGU_WINE NAMES wine64 wine PATHS ${JIAGU_WINE_DIRS} DOC "Wine, to run the Windows test programs")
 find_program(JIAGU_WINESERVER NAMES wineserver64 wineserver PATHS ${JIAGU_WINE_DIRS} DOC "Wine's server")
+find_program(JIAGU_XVFB Xvfb DOC "the virtual X server the Windows programs' windows are tested on")
 if(JIAGU_WINE)
   # Wine keeps its Windows installation (the prefix) in the build folder, so
   # nothing is written to ~/.wine; it stays quiet, opens no display, installs

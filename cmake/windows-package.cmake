@@ -37,7 +37,6 @@ if(JIAGU_BUILD_TESTS AND TARGET jiagu)
                                                       _WIN32_WINNT=0x0A00)
   target_include_directories(win32_setup_test PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_options(win32_setup_test PRIVATE -municode)
-  find_program(JIAGU_XVFB Xvfb)
   if(JIAGU_WINE AND JIAGU_WINESERVER AND JIAGU_XVFB AND CMAKE_HOST_UNIX)
     add_test(NAME Win32Setup.Packages COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP"
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
