@@ -30,8 +30,8 @@ void basicData(report::rtf::Document& b, const BookData& d) {
              {"$c$", "保护层厚度（仅作记录，不参与计算）", figure(d.cover), "mm"},
              {"$S_1$", "植筋间距（钢筋中心之间）", figure(in.S1), "mm"},
              {"$S_2$", "植筋边距（构件边缘至钢筋中心）", figure(in.S2), "mm"},
-             {"$f_y$", "钢筋抗拉强度设计值（" + d.steelGrade + "钢）", figure(in.fy), "N/mm²"},
-             {"—", "原构件混凝土强度等级", d.concreteGrade, "—"},
+             {"$f_y$", "钢筋抗拉强度设计值（" + std::string(d.steel.bookName) + "）", figure(in.fy), "N/mm²"},
+             {"—", "原构件混凝土强度等级", d.concrete.grade, "—"},
              {"—", "抗震设防烈度、场地类别", d.seismicZone + "、" + d.siteClass + "场地", "—"},
              {"—", "植筋构件", d.member, "—"},
              {"—", "钢筋受力", d.tension ? "受拉钢筋" : "受压钢筋", "—"},
@@ -65,7 +65,7 @@ void steps(report::rtf::Document& b, const BookData& d) {
                   " mm ≥ $3d$ = " + figure(d3) + " mm 不同时满足：间距类别 C");
         break;
     }
-    b.formula("按混凝土 " + d.concreteGrade + "、间距类别 " + spacingClasses[out.spacingClass] + " 查表：$f_{bd}$ = " +
+    b.formula("按混凝土 " + std::string(d.concrete.grade) + "、间距类别 " + spacingClasses[out.spacingClass] + " 查表：$f_{bd}$ = " +
               fixed(out.fbd, 1) + " N/mm²");
 
     b.paragraph("3. 基本锚固深度");
@@ -78,8 +78,8 @@ void steps(report::rtf::Document& b, const BookData& d) {
     b.formula("构件类别系数（" + d.member + "）：$ψ_{br}$ = " + factor(in.memberFactor));
     b.formula("$ψ_N = ψ_{br}ψ_wψ_T$ = " + factor(in.memberFactor) + "×" + factor(in.moistureFactor) + "×" +
               factor(in.temperatureFactor) + " = " + fixed(out.lengthFactor, 4));
-    b.formula("抗震影响系数（" + d.concreteGrade + "，" + d.seismicZone + "，" + d.siteClass + "场地" +
-              (in.gradeNo >= 3 ? "；C30 及以上取 1.0" : "") + "）：$ψ_{ae}$ = " + factor(out.seismicFactor));
+    b.formula("抗震影响系数（" + std::string(d.concrete.grade) + "，" + d.seismicZone + "，" + d.siteClass + "场地" +
+              (in.fcuk > 30 ? "；高于 C30 取 1.0" : "；不高于 C30") + "）：$ψ_{ae}$ = " + factor(out.seismicFactor));
     b.formula("$l_d = ψ_N ψ_{ae} l_s$ = " + fixed(out.lengthFactor, 4) + "×" + factor(out.seismicFactor) + "×" +
               fixed(out.ls, 2) + " = " + fixed(out.ld, 2) + " mm");
 
@@ -102,13 +102,16 @@ void steps(report::rtf::Document& b, const BookData& d) {
                   fixed(out.compressionLength, 0) + " mm");
     }
 
-    b.paragraph("7. 植筋用胶（加固规范第15.1.5条）");
-    if (in.d > 22)
+    b.paragraph("7. 植筋用胶（加固规范第4.5、15.1.5条）");
+    if (in.member != Member::Ordinary)
+        b.formula(d.member + "：A级胶");
+    else if (in.d > 22)
         b.formula("$d$ = " + figure(in.d) + " mm > 22 mm：A级胶");
     else if (out.adhesive == Adhesive::A)
         b.formula("$S_1$ ≥ $6d$ = " + figure(d6) + " mm 且 $S_2$ ≥ $3d$ = " + figure(d3) + " mm：A级胶");
     else
-        b.formula("$S_1$ < $6d$ = " + figure(d6) + " mm 或 $S_2$ < $3d$ = " + figure(d3) + " mm：A级胶或B级胶");
+        b.formula("一般构件，$d$ ≤ 22 mm，$S_1$ < $6d$ = " + figure(d6) + " mm 或 $S_2$ < $3d$ = " + figure(d3) +
+              " mm：A级胶或B级胶");
 
     b.paragraph("8. 植筋混凝土构件最小厚度");
     const double shown = common::roundedTo(d.tension ? out.tensionLength : out.compressionLength, 0);
@@ -147,6 +150,7 @@ std::string book(const BookData& d, const report::BookHead& head) {
          report::concreteCode, "《混凝土结构后锚固技术规程》JGJ 145-2013"});
     basicData(b, d);
     b.heading("二、计算过程");
+    report::roundingNote(b);
     steps(b, d);
     conclusion(b, d);
     report::signatures(b, head);

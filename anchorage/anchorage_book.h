@@ -7,6 +7,7 @@
 
 #include "anchorage/anchorage_design.h"
 #include "anchorage/anchorage_report.h"
+#include "materials/materials.h"
 #include "report/book.h"
 
 namespace anchorage {
@@ -16,8 +17,8 @@ namespace anchorage {
 struct BookData {
     Input in;
     Outcome out;
-    std::string steelGrade;     // "三级"
-    std::string concreteGrade;  // "C30"
+    materials::SteelBar steel;
+    materials::Concrete concrete;
     std::string seismicZone;    // "七度区"
     std::string siteClass;      // "二类"
     std::string member;         // "重要非悬挑构件"

@@ -29,7 +29,7 @@ inline constexpr ui::Label temperatureFactorCaption{"Label16"};
 inline constexpr ui::Label temperatureFactorNote{"Label18"};
 
 // Option arrays, their groups and captions.
-inline constexpr ui::OptionArray steel{"Option1"};  // members 0 .. 2
+inline constexpr ui::OptionArray steel{"Option1"};  // members 0 .. 3
 inline constexpr ui::Group steelGroup{"Frame1"};
 inline constexpr ui::Label steelCaption{"Label4"};
 inline constexpr ui::OptionArray concrete{"Option2"};  // 1 C20, 0 C25, 2 .. 5 C30 .. C45

@@ -13,30 +13,24 @@ namespace {
 // Bond strength of the adhesive (N/mm²) by concrete grade and spacing class
 // A, B, C; C20 and C25 take the sheet's own value.
 struct BondRow {
-    int gradeNos[2];
+    int fcuk[2];
     double byClass[3];
 };
 constexpr BondRow bondRows[] = {
-    {{3, 4}, {4.0, 3.6, 3.4}},  // C30, C35
-    {{5, 6}, {4.5, 4.0, 3.6}},  // C40, C45
+    {{30, 35}, {4.0, 3.6, 3.4}},
+    {{40, 45}, {4.5, 4.0, 3.6}},
 };
 
+// ψae for concrete not above C30 (GB 50367-2013 chapter 15); 1.0 above.
 double seismicFactor(const Input& in) {
-    if (in.gradeNo >= 3) return 1.0;
+    if (in.fcuk > 30) return 1.0;
     const bool softSite = in.siteClassNo >= 3;
     return in.zoneNo <= 1 ? 1.1 : in.zoneNo == 2 ? (softSite ? 1.25 : 1.1) : 1.25;
 }
 
 }  // namespace
 
-std::optional<int> gradeNo(std::string_view caption) {
-    const std::string_view grades[] = {"C20", "C25", "C30", "C35", "C40", "C45"};
-    for (int i = 0; i < 6; ++i)
-        if (caption == grades[i]) return i + 1;
-    return std::nullopt;
-}
-
-double ownBondStrength(int gradeNo) { return gradeNo == 1 ? 2.3 : gradeNo == 2 ? 2.7 : 0; }
+double ownBondStrength(int fcuk) { return fcuk == 20 ? 2.3 : fcuk == 25 ? 2.7 : 0; }
 
 MemberFactors memberFactors(Member member) {
     switch (member) {
@@ -54,8 +48,8 @@ std::optional<Check> failedCheck(const Input& in) {
         {5 * d > in.S1, Check::Spacing},
         {2.5 * d > in.S2, Check::EdgeDistance},
         {in.plainBars, Check::PlainBars},
-        // The cantilever factor 1.5 marks a cantilever member; C20 is grade 1.
-        {in.cantileverFactor > 1 && in.gradeNo == 1, Check::CantileverOnC20},
+        // The cantilever factor 1.5 marks a cantilever member.
+        {in.cantileverFactor > 1 && in.fcuk < 25, Check::CantileverOnC20},
         {in.moistureFactor < 1.1, Check::MoistureFactor},
         {in.temperatureFactor < 1.0, Check::TemperatureFactor},
     };
@@ -72,7 +66,7 @@ Outcome design(const Input& in) {
     out.spacingClass = (S1 >= 7 * d && S2 >= 3.5 * d) ? 0 : (S1 >= 6 * d && S2 >= 3 * d) ? 1 : 2;
     out.fbd = in.fbd;
     for (const BondRow& row : bondRows)
-        if (in.gradeNo == row.gradeNos[0] || in.gradeNo == row.gradeNos[1]) out.fbd = row.byClass[out.spacingClass];
+        if (in.fcuk == row.fcuk[0] || in.fcuk == row.fcuk[1]) out.fbd = row.byClass[out.spacingClass];
 
     out.pullOut = in.fy * in.As;
     out.diameterFactor = d <= 20 ? 1.0 : d <= 25 ? 1.1 : 1.2;
@@ -84,9 +78,11 @@ Outcome design(const Input& in) {
     out.minCompression = std::max({0.6 * out.ls, 10 * d, 100.0}) * in.cantileverFactor;
     out.tensionLength = in.loadBearing ? std::max(out.ld, out.minTension) : out.minTension;
     out.compressionLength = in.loadBearing ? std::max(out.ld, out.minCompression) : out.minCompression;
-    // Bars over 22 mm take grade A adhesive whatever the spacing
-    // (GB 50367-2013 15.1.5).
-    out.adhesive = d > 22 || (S1 >= 6 * d && S2 >= 3 * d) ? Adhesive::A : Adhesive::AOrB;
+    // Cantilever and important members, and bars over 22 mm, take grade A
+    // adhesive whatever the spacing (GB 50367-2013 4.5, 15.1.5); only an
+    // ordinary member's bar in tight spacing may take grade B.
+    const bool gradeA = in.member != Member::Ordinary || d > 22 || (S1 >= 6 * d && S2 >= 3 * d);
+    out.adhesive = gradeA ? Adhesive::A : Adhesive::AOrB;
     // Only absurd factors get a length beyond any member, a length of 10^15 mm
     // or more, whose text would carry more digits than the arithmetic (15),
     // or, with a negative factor, a negative ld for a load-bearing bar: the

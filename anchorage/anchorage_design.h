@@ -5,7 +5,6 @@
 // adhesive class and the least member thickness.
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace anchorage {
 
@@ -15,11 +14,10 @@ inline constexpr double pi = 3.1416;
 // Area of one bar of diameter d (mm), mm².
 inline double barArea(double d) { return d * pi * d / 4; }
 
-// The concrete grades the sheet offers by their captions: C20 = 1 … C45 =
-// 6, or none; and the bond strength C20 and C25 take whatever the spacing
-// (0 for the grades that take theirs from the spacing class).
-std::optional<int> gradeNo(std::string_view caption);
-double ownBondStrength(int gradeNo);
+// The bond strength C20 and C25 take whatever the spacing, by the
+// concrete's strength class fcuk (0 for the grades that take theirs from
+// the spacing class).
+double ownBondStrength(int fcuk);
 
 // The member options: the factor of the anchorage length and the factor of
 // the least lengths.
@@ -35,16 +33,17 @@ struct Input {
     double S1 = 0;                 // bar spacing, centre to centre, mm
     double S2 = 0;                 // edge distance, member edge to bar centre, mm
     double fy = 0;                 // bar design strength, N/mm²
-    int gradeNo = 0;               // concrete: C20 = 1 … C45 = 6
+    int fcuk = 0;                  // concrete strength class, N/mm²: 20 (C20) … 45 (C45)
     double fbd = 0;                // bond strength for C20 and C25, N/mm²
     int zoneNo = 0;                // seismic zone: 1 六度区 … 4 九度区
     int siteClassNo = 0;           // site class: 1 一类 … 4 四类
+    Member member = Member::Important;
     double memberFactor = 0;       // 1.5 cantilever, 1.15 important, 1.0 ordinary
     double cantileverFactor = 0;   // 1.5 for a cantilever, else 1.0
     double moistureFactor = 0;     // of the hole wall
     double temperatureFactor = 0;  // of the service temperature
     bool loadBearing = false;      // a load-bearing bar, not a constructional one
-    bool plainBars = false;        // 一级: plain round bars
+    bool plainBars = false;        // plain round bars (一级)
 };
 
 // The checks of an input, in the order the sheet makes them: the diameter,
@@ -56,7 +55,7 @@ enum class Check {
     Diameter,          // d < 6 or d > 32
     Spacing,           // S1 < 5d
     EdgeDistance,      // S2 < 2.5d
-    PlainBars,         // 一级
+    PlainBars,         // plain round bars
     CantileverOnC20,   // a cantilever member of C20
     MoistureFactor,    // below 1.1
     TemperatureFactor, // below 1.0
@@ -69,7 +68,7 @@ enum class Verdict {
     Designed,  // lengths, pull-out value and adhesive
 };
 
-// The adhesive the spacing allows.
+// The adhesive the member and the spacing allow.
 enum class Adhesive { A, AOrB };  // "A级胶", "A级胶或B级胶"
 
 struct Outcome {

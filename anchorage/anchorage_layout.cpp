@@ -53,10 +53,11 @@ const ui::Form& anchorageForm() {
             c.push_back(o);
         }
         c.push_back(groupTitle(ctl::steelCaption, "钢筋级别", 1560, 1080, 975, 255));
-        c.push_back(ui::frame(ctl::steelGroup, 1560, 1440, 975, 975, highlight));
+        c.push_back(ui::frame(ctl::steelGroup, 1560, 1440, 975, 1335, highlight));
         c.push_back(ui::option(ctl::steel, 0, "一级", ctl::steelGroup, 0, 0, 975, 375, highlight, 0xFFFFFF));
         c.push_back(ui::option(ctl::steel, 1, "二级", ctl::steelGroup, 0, 360, 975, 255, highlight, 0xFFFFFF));
         c.push_back(ui::option(ctl::steel, 2, "三级", ctl::steelGroup, 0, 600, 975, 375, highlight, 0xFFFFFF));
+        c.push_back(ui::option(ctl::steel, 3, "HRB500", ctl::steelGroup, 0, 960, 975, 375, highlight, 0xFFFFFF));
         c.push_back(groupTitle(ctl::siteClassCaption, "场地类别", 3000, 1080, 975, 255));
         c.push_back(ui::frame(ctl::siteClassGroup, 3000, 1440, 975, 1455, 0x00FFFF));
         c.push_back(ui::option(ctl::siteClass, 1, "一类", ctl::siteClassGroup, 0, 0, 975, 375, 0xFFE0C0));
@@ -168,9 +169,12 @@ const ui::Form& anchorageForm() {
                 {ctl::compressionLength,
                  "受压钢筋锚固长度，单位mm：受力植筋取ld且不小于max(0.6ls,10d,100)，构造植筋取"
                  "max(0.6ls,10d,100)，悬挑构件最小长度×1.5；ls=0.2·直径系数·d·fy/fbd。"},
-                {ctl::minThickness, "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)。"},
+                {ctl::minThickness,
+                 "植筋混凝土构件最小厚度，单位mm：所显示的受拉或受压锚固长度+2·(d+6)；切换受拉/受压钢筋时随之改变。"},
                 {ctl::pullOut, "抗拔力设计值，单位kN：fy·As，As=π·d²/4；选受压钢筋时不显示。"},
-                {ctl::adhesive, "植筋用胶：d>22或S1≥6d且S2≥3d时为A级胶，否则为A级胶或B级胶。"},
+                {ctl::adhesive,
+                 "植筋用胶：悬挑结构构件、重要非悬挑构件、d>22或S1≥6d且S2≥3d时为A级胶；"
+                 "一般构件d≤22且间距较小时为A级胶或B级胶。"},
                 {ctl::calculate,
                  "计算锚固长度、抗拔力、用胶与构件最小厚度。计算后右键菜单“导出计算书(Word)…”（Ctrl+E）"
                  "导出Word计算书（.rtf），含工程信息、公式、代入数值与全部中间值及签字栏。"}});

@@ -20,7 +20,7 @@ CheckText checkText(Check check) {
     case Check::Diameter: return {"钢筋直径较少使用，请核实", ctl::barDiameter};
     case Check::Spacing: return {"植筋间距太小，不满足构造要求", ctl::barSpacing};
     case Check::EdgeDistance: return {"植筋边距太小，不满足构造要求", ctl::edgeDistance};
-    case Check::PlainBars: return {"植筋应采用带肋钢筋，请选用二级或三级钢", ctl::steel.member(0)};
+    case Check::PlainBars: return {"植筋应采用带肋钢筋，请选用二级、三级钢或HRB500", ctl::steel.member(0)};
     case Check::CantileverOnC20:
         return {"悬挑构件植筋时原构件混凝土强度等级不应低于C25", ctl::member.member(0)};
     case Check::MoistureFactor: return {"混凝土孔壁潮湿影响系数不应小于1.1", ctl::moistureFactor};
@@ -37,6 +37,9 @@ AnchorageSheet::AnchorageSheet(common::Services& host) : FormCore(host, anchorag
     onClick(ctl::showDiagram, &AnchorageSheet::showDiagram);
     onClick(ctl::hideDiagram, &AnchorageSheet::hideDiagram);
     onClick(ctl::calculate, &AnchorageSheet::calculate);
+    // Tension or compression only chooses which of the two lengths shows.
+    trackResults({ctl::pullOut, ctl::adhesive, ctl::tensionLength, ctl::compressionLength, ctl::minThickness},
+                 {ctl::barForce});
 }
 
 void AnchorageSheet::formLoad() {
@@ -64,8 +67,9 @@ void AnchorageSheet::chooseSeismicZone(int index) {
 }
 
 // Tension shows the tension length and the pull-out value; compression the
-// compression length.
+// compression length. The least thickness follows the length shown.
 void AnchorageSheet::chooseBarForce(int index) {
+    if (index == 0 || index == 1) showThickness(index == 0);
     if (index == 0) {
         hide(ctl::compressionLengthCaption);
         hide(ctl::compressionLength);
@@ -97,7 +101,8 @@ Input AnchorageSheet::input() const {
     auto number = [this](ui::TextBox box) { return common::leadingNumber(text(box)); };
     const double d = number(ctl::barDiameter);
     const materials::SteelBar* steel = materials::steelBar(selectedCaption(ctl::steel));
-    const int grade = gradeNo(selectedCaption(ctl::concrete)).value_or(0);
+    const materials::Concrete* concrete = materials::concrete(selectedCaption(ctl::concrete));
+    const int fcuk = concrete ? concrete->fcuk : 0;
     // Site classes by member: 二类, 一类, 三类, 四类.
     const int siteClasses[] = {2, 1, 3, 4};
     const int site = selectedIndex(ctl::siteClass);
@@ -108,19 +113,22 @@ Input AnchorageSheet::input() const {
             .S1 = number(ctl::barSpacing),
             .S2 = number(ctl::edgeDistance),
             .fy = steel ? static_cast<double>(steel->strength) : 0,
-            .gradeNo = grade,
-            .fbd = ownBondStrength(grade),
+            .fcuk = fcuk,
+            .fbd = ownBondStrength(fcuk),
             .zoneNo = selectedIndex(ctl::seismicZone) + 1,
             .siteClassNo = site >= 0 ? siteClasses[site] : 0,
+            .member = member >= 0 ? static_cast<Member>(member) : Member::Important,
             .memberFactor = factors.member,
             .cantileverFactor = factors.cantilever,
             .moistureFactor = number(ctl::moistureFactor),
             .temperatureFactor = number(ctl::temperatureFactor),
             .loadBearing = selectedIndex(ctl::purpose) == 0,
-            .plainBars = selectedCaption(ctl::steel) == "一级"};
+            .plainBars = steel && !steel->ribbed};
 }
 
 void AnchorageSheet::calculate() {
+    // A calculation refused by a check leaves no result beside these inputs.
+    resultStale();
     // A box without a number is refused, not read as 0.
     if (!holdNumbers({
             {ctl::barDiameter, "钢筋直径"},
@@ -139,38 +147,49 @@ void AnchorageSheet::calculate() {
         return;
     }
     const Outcome out = design(in);
-    // The thickness is based on the length of the result box that shows,
-    // as it shows it.
-    std::optional<std::int16_t> thickness;
-    const bool fromTension = visible(ctl::tensionLength);
-    const bool hasLength = fromTension || visible(ctl::compressionLength);
-    if (hasLength) thickness = minimumThickness(out, fromTension, in.d);
-    // A length beyond any member is refused whole.
-    if (out.verdict == Verdict::Refused || (hasLength && !thickness)) {
+    // The least thickness of either length as its box shows it; a length
+    // beyond any member is refused whole.
+    const std::optional<std::int16_t> tensionThickness = minimumThickness(out, true, in.d);
+    const std::optional<std::int16_t> compressionThickness = minimumThickness(out, false, in.d);
+    if (out.verdict == Verdict::Refused || !tensionThickness || !compressionThickness) {
         services().message("数据异常，请核实后输入");
         return;
     }
-    const ResultTexts results = resultTexts(out, thickness.value_or(0));
+    const bool tension = selectedIndex(ctl::barForce) != 1;
+    const materials::SteelBar* steel = materials::steelBar(selectedCaption(ctl::steel));
+    const materials::Concrete* concrete = materials::concrete(selectedCaption(ctl::concrete));
+    const std::int16_t thickness = tension ? *tensionThickness : *compressionThickness;
+    const ResultTexts results = resultTexts(out, thickness);
     setText(ctl::pullOut, results.pullOut);
     setText(ctl::adhesive, results.adhesive);
     setText(ctl::tensionLength, results.tension);
     setText(ctl::compressionLength, results.compression);
-    if (thickness) setText(ctl::minThickness, results.thickness);
-    if (thickness)
-        book_ = BookData{in,
-                         out,
-                         selectedCaption(ctl::steel),
-                         selectedCaption(ctl::concrete),
-                         selectedCaption(ctl::seismicZone),
-                         selectedCaption(ctl::siteClass),
-                         selectedCaption(ctl::member),
-                         common::leadingNumber(text(ctl::cover)),
-                         fromTension,
-                         *thickness,
-                         results};
+    setText(ctl::minThickness, results.thickness);
+    book_ = BookData{in,
+                     out,
+                     steel ? *steel : materials::SteelBar{},
+                     concrete ? *concrete : materials::Concrete{},
+                     selectedCaption(ctl::seismicZone),
+                     selectedCaption(ctl::siteClass),
+                     selectedCaption(ctl::member),
+                     common::leadingNumber(text(ctl::cover)),
+                     tension,
+                     thickness,
+                     results};
+    thicknesses_ = {*tensionThickness, *compressionThickness};
+    resultShown();
+}
+
+void AnchorageSheet::showThickness(bool tension) {
+    if (!book_) return;
+    book_->tension = tension;
+    book_->thickness = tension ? thicknesses_.first : thicknesses_.second;
+    book_->results.thickness = resultTexts(book_->out, book_->thickness).thickness;
+    setText(ctl::minThickness, book_->results.thickness);
 }
 
 void AnchorageSheet::exportBook() {
+    if (!resultCurrent()) return;
     report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
 

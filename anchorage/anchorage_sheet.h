@@ -5,6 +5,7 @@
 // in anchorage_design.h, the texts it shows in anchorage_report.h.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "anchorage/anchorage_book.h"
 #include "anchorage/anchorage_design.h"
@@ -36,8 +37,13 @@ private:
     void showDiagram();
     void hideDiagram();
     void calculate();  // the calculate button
+    // The least thickness of the length shown, from the last calculation.
+    void showThickness(bool tension);
 
     std::optional<BookData> book_;
+    // The least thickness of the last calculation for the tension and the
+    // compression length, mm.
+    std::pair<std::int16_t, std::int16_t> thicknesses_;
 };
 
 }  // namespace anchorage

@@ -189,7 +189,10 @@ protected:
             // The text keeps clear of the border.
             area.adjust(2, 1, -2, -1);
         }
-        painter.setPen(desc_.fore ? colour(*desc_.fore) : palette().color(QPalette::WindowText));
+        // A stale result is drawn greyed.
+        painter.setPen(property("dimmed").toBool() ? colour(ui::dimmedText)
+                       : desc_.fore                ? colour(*desc_.fore)
+                                                   : palette().color(QPalette::WindowText));
         painter.setClipRect(area);
         drawCaption(painter, text(), font(), area,
                     desc_.align == ui::Align::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);

@@ -237,6 +237,15 @@ void FormWindow::refresh() {
             w->setHidden(!core_.visible(name));
             arranged = true;
         }
+        if (const bool dim = core_.dimmed(name); w->property("dimmed").toBool() != dim) {
+            w->setProperty("dimmed", dim);
+            if (qobject_cast<QLineEdit*>(w)) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Text, dim ? colour(ui::dimmedText) : palette().color(QPalette::Text));
+                w->setPalette(p);
+            }
+            w->update();
+        }
     }
     if (arranged) updateFocus(focused);
     // The control a check's message concerns, its text selected.

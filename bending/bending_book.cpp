@@ -41,13 +41,16 @@ void basicData(report::rtf::Document& b, const BookData& d) {
     b.paragraph("2. 材料");
     b.table({1000, 4400, 2300, 1300},
             {{"符号", "含义", "数值", "单位"},
-             {"$f_c$", "混凝土轴心抗压强度设计值（" + d.concreteGrade + "）", figure(in.fc), "N/mm²"},
-             {"$f_t$", "混凝土轴心抗拉强度设计值（" + d.concreteGrade + "）", figure(in.ft), "N/mm²"},
-             {"$f_y$, $f_y′$", "钢筋抗拉、抗压强度设计值（" + d.steelGrade + "）", figure(in.fy), "N/mm²"},
+             {"$f_c$", "混凝土轴心抗压强度设计值（" + std::string(d.concrete.grade) + "）", figure(in.fc), "N/mm²"},
+             {"$f_t$", "混凝土轴心抗拉强度设计值（" + std::string(d.concrete.grade) + "）", figure(in.ft), "N/mm²"},
+             {"$f_y$, $f_y′$", "钢筋抗拉、抗压强度设计值（" + std::string(d.steel.bookName) + "）", figure(in.fy),
+              "N/mm²"},
              {"$E_s$", "钢筋弹性模量", figure(units::Es), "N/mm²"},
-             {"$f_f$", "碳纤维布抗拉强度设计值（" + d.sheetGrade + "）", figure(in.ff), "N/mm²"},
+             {"$f_f$", "碳纤维布抗拉强度设计值（" + report::sheetGradeText(d.sheetGrade.caption) + "，" + d.memberClass +
+                           "，加固规范表4.3.4-1）",
+              figure(in.ff), "N/mm²"},
              {"$E_f$", "碳纤维布弹性模量设计值", figure(in.ef), "N/mm²"},
-             {"$ε_f$", "碳纤维布拉应变设计值", figure(designStrain), "—"},
+             {"$ε_f$", "碳纤维布拉应变设计值（" + d.memberClass + "，加固规范表4.3.4-1）", figure(in.epsF), "—"},
              {"$t_f$", "单层碳纤维布厚度", figure(in.tf), "mm"},
              {"$n_f$", "碳纤维布层数", std::to_string(in.nf), "层"},
              {"$ε_{cu}$", "混凝土极限压应变", "0.0033", "—"}});
@@ -59,7 +62,7 @@ void capacity(report::rtf::Document& b, const Input& in, const Outcome& out) {
     b.formula("$h_0 = h − a$ = " + figure(in.h) + " − " + figure(in.a) + " = " + figure(out.ho) + " mm");
     b.paragraph("2. 原梁正截面受弯承载力（混凝土规范第6.2.7、6.2.10、6.2.14条，$α_1$ = 1.0，$β_1$ = 0.8，"
                 "力矩中心取受拉边缘）");
-    b.formula("相对界限受压区高度：$ζ_b h_0 = 0.8h_0/(1 + f_y/660)$ = 0.8×" + figure(out.ho) + "/(1 + " +
+    b.formula("界限受压区高度 $ξ_b h_0 = 0.8h_0/(1 + f_y/660)$ = 0.8×" + figure(out.ho) + "/(1 + " +
               figure(in.fy) + "/660) = " + fixed(out.zetaBho, 2) + " mm");
     b.formula("其中 660 = $E_s ε_{cu}$ = 2.0×$10^5$×0.0033 N/mm²");
     b.formula("受压区高度：$x′ = (A_s − A_s′)f_y/(f_c b)$ = (" + figure(in.As) + " − " + figure(in.AsPrime) + ")×" +
@@ -72,14 +75,14 @@ void capacity(report::rtf::Document& b, const Input& in, const Outcome& out) {
         b.formula("$M_u = f_y A_s(h − 2a)$ = " + figure(in.fy) + "×" + figure(in.As) + "×(" + figure(in.h) +
                   " − " + figure(twoA) + ") = " + kNm(out.Mu) + "×$10^6$ N·mm = " + kNm(out.Mu) + " kN·m");
     } else if (out.xPrime == out.zetaBho) {
-        b.formula("$x′$ " + equals(out.xPrimeComputed, 2) + " mm ≥ $ζ_b h_0$ = " + fixed(out.zetaBho, 2) +
-                  " mm，取 $x′ = ζ_b h_0$ = " + fixed(out.zetaBho, 2) + " mm");
-        b.formula("$M_u = f_c b x′(h − x′/2) + f_y′A_s′(h − a)$ = " + figure(in.fc) + "×" + figure(in.b) + "×" +
-                  fixed(out.xPrime, 2) + "×(" + figure(in.h) + " − " + fixed(out.xPrime, 2) + "/2) + " +
-                  figure(in.fy) + "×" + figure(in.AsPrime) + "×(" + figure(in.h) + " − " + figure(in.a) + ") = " +
+        b.formula("$x′$ " + equals(out.xPrimeComputed, 2) + " mm ≥ $ξ_b h_0$ = " + fixed(out.zetaBho, 2) +
+                  " mm，取 $x′ = ξ_b h_0$ = " + fixed(out.zetaBho, 2) + " mm（超筋，对受拉钢筋合力点取矩）");
+        b.formula("$M_u = f_c b x′(h_0 − x′/2) + f_y′A_s′(h_0 − a)$ = " + figure(in.fc) + "×" + figure(in.b) + "×" +
+                  fixed(out.xPrime, 2) + "×(" + figure(out.ho) + " − " + fixed(out.xPrime, 2) + "/2) + " +
+                  figure(in.fy) + "×" + figure(in.AsPrime) + "×(" + figure(out.ho) + " − " + figure(in.a) + ") = " +
                   kNm(out.Mu) + "×$10^6$ N·mm = " + kNm(out.Mu) + " kN·m");
     } else {
-        b.formula("$2a$ = " + figure(twoA) + " mm < $x′$ = " + fixed(out.xPrime, 2) + " mm < $ζ_b h_0$ = " +
+        b.formula("$2a$ = " + figure(twoA) + " mm < $x′$ = " + fixed(out.xPrime, 2) + " mm < $ξ_b h_0$ = " +
                   fixed(out.zetaBho, 2) + " mm");
         b.formula("$M_u = f_c b x′(h − x′/2) + f_y′A_s′(h − a) − f_y A_s a$ = " + figure(in.fc) + "×" +
                   figure(in.b) + "×" + fixed(out.xPrime, 2) + "×(" + figure(in.h) + " − " + fixed(out.xPrime, 2) +
@@ -119,13 +122,16 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
               "×" + figure(in.AsPrime) + "×" + figure(out.ho) + " − " + figure(in.fy) + "×" + figure(in.As) + "×" +
               figure(in.a) + " − " + figure(in.M) + "×$10^6$))]/" + figure(fcb) + " " +
               equals(out.xComputed, 2) + " mm");
-    b.formula("界限：$0.75ζ_b h_0 = 0.6h_0/(1 + f_y/660)$ = 0.6×" + figure(out.ho) + "/(1 + " + figure(in.fy) +
-              "/660) = " + fixed(out.xLimit, 2) + " mm");
+    const bool important = in.memberClass == materials::MemberClass::Important;
+    const std::string limit = important ? "$0.75ξ_b h_0$" : "$0.85ξ_b h_0$";
+    b.formula("界限（" + std::string(important ? "重要构件" : "一般构件") + "）：" +
+              (important ? "$0.75ξ_b h_0 = 0.6h_0/(1 + f_y/660)$ = 0.6×" : "$0.85ξ_b h_0 = 0.68h_0/(1 + f_y/660)$ = 0.68×") +
+              figure(out.ho) + "/(1 + " + figure(in.fy) + "/660) = " + fixed(out.xLimit, 2) + " mm");
     if (out.atTwoA) {
-        b.formula("$x$ " + equals(out.xComputed, 2) + " mm ≤ $2a$ = " + figure(twoA) + " mm，取 $x = 2a$ = " +
-                  figure(twoA) + " mm");
+        b.formula("$x$ " + equals(out.xComputed, 2) + " mm < " + limit + " = " + fixed(out.xLimit, 2) +
+                  " mm，且 ≤ $2a$ = " + figure(twoA) + " mm，取 $x = 2a$ = " + figure(twoA) + " mm");
     } else {
-        b.formula("$2a$ = " + figure(twoA) + " mm < $x$ = " + fixed(out.x, 2) + " mm < $0.75ζ_b h_0$ = " +
+        b.formula("$2a$ = " + figure(twoA) + " mm < $x$ = " + fixed(out.x, 2) + " mm < " + limit + " = " +
                   fixed(out.xLimit, 2) + " mm，可以加固");
     }
 
@@ -140,7 +146,7 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
 
     b.paragraph("6. 碳纤维布强度利用系数（加固规范第10.2.3条）");
     b.formula("$ψ_f = (0.8ε_{cu}h/x − ε_{cu} − ε_{f0})/ε_f$ = (0.8×0.0033×" + figure(in.h) + "/" + fixed(out.x, 2) +
-              " − 0.0033 − " + fixed(out.epsFo, 5) + ")/" + figure(designStrain) + " " +
+              " − 0.0033 − " + fixed(out.epsFo, 5) + ")/" + figure(in.epsF) + " " +
               equals(out.wfComputed, 4));
     if (out.wfComputed > 1.0) b.formula("$ψ_f$ > 1.0，取 $ψ_f$ = 1.0");
 
@@ -154,7 +160,7 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     if (out.atTwoA) {
         b.formula("$x = 2a$，对受压钢筋合力点取矩：$b_f = [M − f_y A_s(h − 2a)]/(ψ_f ε_f E_f (h − a) n_f t_f k_m)$");
         b.formula("$b_f$ = [" + figure(in.M) + "×$10^6$ − " + figure(in.fy) + "×" + figure(in.As) + "×(" +
-                  figure(in.h) + " − " + figure(twoA) + ")]/(" + fixed(out.wf, 4) + "×" + figure(designStrain) +
+                  figure(in.h) + " − " + figure(twoA) + ")]/(" + fixed(out.wf, 4) + "×" + figure(in.epsF) +
                   "×" + figure(in.ef) + "×" + figure(out.ho) + "×" + std::to_string(in.nf) + "×" + figure(in.tf) +
                   "×" + fixed(out.km, 4) + ") = " + fixed(out.bf, 2) + " mm");
     } else {
@@ -173,7 +179,9 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     b.paragraph("9. 粘贴延伸长度（加固规范第10.2.9条）");
     const double ffy = 0.4 * in.ft;
     b.formula("粘结强度设计值：$f_{fy} = 0.4f_t$ = 0.4×" + figure(in.ft) + " = " + figure(ffy) + " N/mm²" +
-              (ffy < 0.4 ? "，小于 0.4，取 $f_{fy}$ = 0.4 N/mm²" : ""));
+              (ffy < 0.4   ? "，小于 0.40，取 $f_{fy}$ = 0.40 N/mm²"
+               : ffy > 0.7 ? "，大于 0.70，取 $f_{fy}$ = 0.70 N/mm²"
+                           : ""));
     b.formula("$l_c = f_f A_f/(f_{fy} b_f) + 200 = f_f n_f t_f/f_{fy} + 200$ = " + figure(in.ff) + "×" +
               std::to_string(in.nf) + "×" + figure(in.tf) + "/" + figure(out.ffy) + " + 200 = " + fixed(out.lc, 2) +
               " mm");
@@ -204,8 +212,11 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
         break;
     }
     const ResultTexts& r = d.results;
+    // The grade's material requirement in today's units.
+    const std::string grade = out.verdict == Verdict::Strengthen ? report::sheetGradeText(d.sheetGrade.caption) : r.grade;
     b.table({3000, 6000}, {{"项目", "计算结果"},
-                           {"碳纤维布强度级别", r.grade},
+                           {"构件类别", d.memberClass},
+                           {"碳纤维布强度级别", grade},
                            {"碳纤维布厚度", r.thickness},
                            {"碳纤维布层数", r.layers},
                            {"加固用胶", r.adhesive},
@@ -225,6 +236,7 @@ std::string book(const BookData& d, const report::BookHead& head) {
                                                {report::strengtheningCode, report::concreteCode});
     basicData(b, d);
     b.heading("二、计算过程");
+    report::roundingNote(b);
     capacity(b, d.in, d.out);
     verdictStep(b, d.in, d.out);
     if (d.out.verdict == Verdict::Strengthen) strengthening(b, d.in, d.out);

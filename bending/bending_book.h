@@ -7,6 +7,7 @@
 
 #include "bending/bending_design.h"
 #include "bending/bending_report.h"
+#include "materials/materials.h"
 #include "report/book.h"
 
 namespace bending {
@@ -16,10 +17,11 @@ namespace bending {
 struct BookData {
     Input in;
     Outcome out;
-    std::string concreteGrade;  // "C30"
-    std::string steelGrade;     // "三级钢"
-    std::string sheetGrade;     // "高强度I级"
-    ResultTexts results;        // the result fields as the sheet shows them
+    materials::Concrete concrete;
+    materials::SteelBar steel;
+    materials::SheetGrade sheetGrade;
+    std::string memberClass;  // "重要构件"
+    ResultTexts results;      // the result fields as the sheet shows them
 };
 
 // Whether an outcome carries a verdict a book can be written for.

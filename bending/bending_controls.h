@@ -24,16 +24,16 @@ inline constexpr ui::TextBox compressionBars{"Text4"};  // As', mm²
 inline constexpr ui::Label compressionBarsCaption{"Label8"};
 inline constexpr ui::TextBox momentAfter{"Text5"};  // M, kN·m
 inline constexpr ui::Label momentAfterCaption{"Label4"};
-inline constexpr ui::TextBox barDistance{"Text6"};  // a, mm: captioned "混凝土保护层厚度"
+inline constexpr ui::TextBox barDistance{"Text6"};  // a, mm: captioned "钢筋合力点至边缘距离a"
 inline constexpr ui::Label barDistanceCaption{"Label27"};
 inline constexpr ui::TextBox momentBefore{"Text7"};  // Mok, kN·m
 inline constexpr ui::Label momentBeforeCaption{"Label23"};
 
 // Option arrays, their groups and captions.
-inline constexpr ui::OptionArray concrete{"Option1"};  // members 6 .. 11
+inline constexpr ui::OptionArray concrete{"Option1"};  // members 6 .. 13
 inline constexpr ui::Group concreteGroup{"Frame1"};
 inline constexpr ui::Label concreteCaption{"Label3"};
-inline constexpr ui::OptionArray steel{"Option2"};  // members 3 .. 5
+inline constexpr ui::OptionArray steel{"Option2"};  // members 3 .. 7
 inline constexpr ui::Group steelGroup{"Frame2"};
 inline constexpr ui::Label steelCaption{"Label6"};
 inline constexpr ui::OptionArray sheetGrade{"Option3"};  // members 2, 3
@@ -48,6 +48,9 @@ inline constexpr ui::Label layersCaption{"Label10"};
 inline constexpr ui::OptionArray barRows{"Option6"};  // members 0, 1
 inline constexpr ui::Group barRowsGroup{"Frame5"};
 inline constexpr ui::Label barRowsCaption{"Label32"};
+inline constexpr ui::OptionArray memberClass{"Option7"};  // 0 important, 1 ordinary
+inline constexpr ui::Group memberClassGroup{"Frame7"};
+inline constexpr ui::Label memberClassCaption{"Label33"};
 
 // Buttons.
 inline constexpr ui::Button calculate{"Command1"};

@@ -30,7 +30,8 @@ double lagCoefficient(double rho, bool twoRows) {
 
 namespace {
 
-// Capacity of the existing beam; moments about the tension face.
+// Capacity of the existing beam; moments about the tension face, or about
+// the tension bars where the zone is held at ξb·ho.
 void existingCapacity(const Input& in, Outcome& out) {
     const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
     out.ho = h - a;
@@ -44,19 +45,25 @@ void existingCapacity(const Input& in, Outcome& out) {
     }
     if (xPrime == 2 * a) {
         out.Mu = fy * in.As * (h - 2 * a);
+    } else if (xPrime == out.zetaBho) {
+        // Over-reinforced: the bars do not yield, so the moment is taken
+        // about the tension bars, where their force has no arm.
+        out.Mu = fc * b * xPrime * (out.ho - xPrime / 2) + fy * in.AsPrime * (out.ho - a);
     } else {
-        out.Mu = fc * b * xPrime * (h - xPrime / 2) + fy * in.AsPrime * (h - a);
-        if (xPrime != out.zetaBho) out.Mu -= fy * in.As * a;
+        out.Mu = fc * b * xPrime * (h - xPrime / 2) + fy * in.AsPrime * (h - a) - fy * in.As * a;
     }
     out.xPrime = xPrime;
     out.xPrimeShown = common::roundedTo(xPrime, 2);
 }
 
-// Compression zone after strengthening; the verdict where the calculation
-// ends here.
+// Compression zone after strengthening, and whether it passes the limit of
+// the member class before it is raised to 2a; Refused where the equation
+// has no root.
 std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
     const double b = in.b, h = in.h, a = in.a, fc = in.fc, fy = in.fy;
-    out.xLimit = 0.6 * out.ho / (1 + fy / 660);
+    // 0.75·ξb·ho or 0.85·ξb·ho, ξb·ho = 0.8·ho/(1 + fy/660).
+    const double limitFactor = in.memberClass == materials::MemberClass::Important ? 0.6 : 0.68;
+    out.xLimit = limitFactor * out.ho / (1 + fy / 660);
     const double fcbh = fc * b * h;
     const double moments = fy * in.AsPrime * (h - a) - fy * in.As * a - in.M * units::kNm;
     const double disc = fcbh * fcbh + 2 * fc * b * moments;
@@ -72,11 +79,8 @@ std::optional<Verdict> compressionZone(const Input& in, Outcome& out) {
         out.x = h - std::sqrt(scaled);
     }
     out.xComputed = out.x;
-    if (2 * a >= out.x) {
-        out.x = 2 * a;
-    } else if (out.x >= out.xLimit) {
-        return Verdict::BeyondCompressionLimit;
-    }
+    out.beyondLimit = out.x >= out.xLimit;
+    if (2 * a >= out.x) out.x = 2 * a;
     return std::nullopt;
 }
 
@@ -86,8 +90,8 @@ void lagStrain(const Input& in, Outcome& out) {
     out.alphaF = lagCoefficient(out.rho, in.twoBarRows);
     // εfo = αf·Mok/(Es·As·ho), Mok in kN·m.
     out.epsFo = out.alphaF * in.Mok * (units::kNm / units::Es) / (in.As * out.ho);
-    // 0.01 is the sheet's design tensile strain (ff/Ef of both grades).
-    out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / designStrain;
+    // ψf = (0.8·εcu·h/x − εcu − εfo)/εf, εcu = 0.0033.
+    out.wf = (0.00264 * in.h / out.x - 0.0033 - out.epsFo) / in.epsF;
     out.wfComputed = out.wf;
     if (out.wf > 1.0) out.wf = 1.0;
 }
@@ -103,7 +107,7 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
         // Moments about the compression bars, the sheet at its design
         // strain; the thickness reduction and the utilisation at x = 2a
         // apply as on the x > 2a path.
-        out.bf = (in.M * units::kNm - fy * As * (h - 2 * a)) / ((h - a) * designStrain * in.ef * nf * tf) / out.km /
+        out.bf = (in.M * units::kNm - fy * As * (h - 2 * a)) / ((h - a) * in.epsF * in.ef * nf * tf) / out.km /
                  out.wf;
     } else {
         out.bf = (in.fc * b * out.x + fy * in.AsPrime - fy * As) / (out.wf * in.ff) / out.km / (nf * tf);
@@ -127,8 +131,7 @@ Outcome design(const Input& in) {
     if (!common::allFinite({in.b, in.h, in.a, in.Mok, in.M, in.As, in.AsPrime})) return out;
     out.reached = Step::Data;
 
-    out.ffy = 0.4 * in.ft;
-    if (out.ffy < 0.4) out.ffy = 0.4;
+    out.ffy = materials::sheetBondStrength(in.ft);
     // The bonded area counts every layer: Af = nf · tf per unit width.
     out.lc = in.ff * in.nf * in.tf / out.ffy + 200;
     out.km = 1.16 - in.nf * in.ef * in.tf / 308000;
@@ -151,6 +154,11 @@ Outcome design(const Input& in) {
         out.verdict = Verdict::TooLarge;
     } else if (in.M < MuKnm) {
         out.verdict = Verdict::NotNeeded;
+    } else if (out.beyondLimit) {
+        // The strengthened zone passes the limit: the report stops at the
+        // data, as it does for a zone without a root.
+        out.reached = Step::Data;
+        out.verdict = Verdict::BeyondCompressionLimit;
     } else {
         out.verdict = sheetWidth(in, out);
     }

@@ -5,10 +5,9 @@
 // of the sheet, and the sheet width and bond length it needs.
 #include <cstdint>
 
-namespace bending {
+#include "materials/materials.h"
 
-// The sheet's design tensile strain εf: ff/Ef of both sheet grades.
-inline constexpr double designStrain = 0.01;
+namespace bending {
 
 struct Input {
     double b = 0;             // beam width, mm
@@ -21,8 +20,12 @@ struct Input {
     double fc = 0;            // concrete compressive design strength, N/mm²
     double ft = 0;            // concrete tensile design strength, N/mm²
     double fy = 0;            // bar design strength (tension and compression), N/mm²
-    double ff = 0;            // sheet tensile design strength, N/mm²
+    double ff = 0;            // sheet tensile design strength of the member class, N/mm²
     double ef = 0;            // sheet design elastic modulus, N/mm²
+    double epsF = 0;          // sheet design tensile strain εf of the member class
+    // The member class also sets the limit of the compression zone after
+    // strengthening: 0.75·ξb·ho for an important member, 0.85·ξb·ho else.
+    materials::MemberClass memberClass = materials::MemberClass::Important;
     double tf = 0;            // thickness of one layer of sheet, mm
     std::int16_t nf = 0;      // layers of sheet
     bool twoBarRows = false;  // tension bars in two rows or more
@@ -30,7 +33,7 @@ struct Input {
 
 enum class Verdict {
     Refused,                 // a figure beyond the arithmetic, a width without meaning or of over 15 digits
-    BeyondCompressionLimit,  // x ≥ 0.6·ho/(1 + fy/660): the sheet cannot strengthen the beam
+    BeyondCompressionLimit,  // Mu ≤ M ≤ 1.4·Mu and x ≥ 0.75 (0.85)·ξb·ho: the sheet cannot strengthen the beam
     TooLarge,                // M > 1.4·Mu: cannot be strengthened
     NotNeeded,               // M < Mu: the beam holds as it is
     Strengthen,              // a sheet of width bf, bonded over lc
@@ -48,7 +51,7 @@ enum class Step {
 struct Outcome {
     Verdict verdict = Verdict::Refused;
     Step reached = Step::None;
-    double ffy = 0;          // bond strength of sheet to concrete, N/mm²: 0.4·ft, at least 0.4
+    double ffy = 0;          // bond strength of sheet to concrete, N/mm²: 0.4·ft within 0.4 .. 0.7
     double lc = 0;           // bond length beyond the section, mm: ff·nf·tf/ffy + 200
     double km = 0;           // thickness reduction: 1.16 − nf·ef·tf/308000, at most 0.9
     double ho = 0;           // effective depth h − a, mm
@@ -59,6 +62,7 @@ struct Outcome {
     double Mu = 0;           // capacity of the existing beam, N·mm
     double xLimit = 0;       // limit compression zone after strengthening, mm
     double xComputed = 0;    // compression zone after strengthening as solved, before 2a, mm
+    bool beyondLimit = false;  // xComputed ≥ xLimit
     double x = 0;            // compression zone after strengthening (at least 2a), mm
     double rho = 0;          // tension-bar ratio As/(b·x)
     double alphaF = 0;       // lag-strain coefficient

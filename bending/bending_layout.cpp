@@ -62,18 +62,22 @@ const ui::Form& bendingForm() {
         c.push_back(caption(ctl::beamHeightCaption, "梁高", 1320, 960, 495, 255));
         c.push_back(ui::box(ctl::beamHeight, 1200, 1320, 735, 375));
         c.push_back(caption(ctl::concreteCaption, "混凝土标号", 2160, 960, 1575, 255));
-        c.push_back(ui::frame(ctl::concreteGroup, 2040, 1320, 1335, 1095, groupFace));
+        c.push_back(ui::frame(ctl::concreteGroup, 2040, 1320, 1335, 1455, groupFace));
         c.push_back(option(ctl::concrete, 6, "C15", ctl::concreteGroup, 0, 0, 735, 375));
         c.push_back(option(ctl::concrete, 7, "C25", ctl::concreteGroup, 720, 0, 615, 375));
         c.push_back(option(ctl::concrete, 8, "C20", ctl::concreteGroup, 0, 360, 735, 375));
         c.push_back(option(ctl::concrete, 9, "C30", ctl::concreteGroup, 720, 360, 615, 375));
         c.push_back(option(ctl::concrete, 10, "C35", ctl::concreteGroup, 0, 720, 735, 375));
         c.push_back(option(ctl::concrete, 11, "C40", ctl::concreteGroup, 720, 720, 615, 375));
+        c.push_back(option(ctl::concrete, 12, "C45", ctl::concreteGroup, 0, 1080, 735, 375));
+        c.push_back(option(ctl::concrete, 13, "C50", ctl::concreteGroup, 720, 1080, 615, 375));
         c.push_back(caption(ctl::steelCaption, "钢筋级别", 3840, 960, 975, 255));
-        c.push_back(ui::frame(ctl::steelGroup, 3840, 1320, 735, 975, groupFace));
-        c.push_back(option(ctl::steel, 3, "一级", ctl::steelGroup, 0, 0, 735, 375));
-        c.push_back(option(ctl::steel, 4, "二级", ctl::steelGroup, 0, 360, 735, 255));
-        c.push_back(option(ctl::steel, 5, "三级", ctl::steelGroup, 0, 600, 735, 375));
+        c.push_back(ui::frame(ctl::steelGroup, 3840, 1320, 1215, 1695, groupFace));
+        c.push_back(option(ctl::steel, 3, "一级", ctl::steelGroup, 0, 0, 1215, 375));
+        c.push_back(option(ctl::steel, 4, "二级", ctl::steelGroup, 0, 360, 1215, 255));
+        c.push_back(option(ctl::steel, 5, "三级", ctl::steelGroup, 0, 600, 1215, 375));
+        c.push_back(option(ctl::steel, 6, "HPB300", ctl::steelGroup, 0, 960, 1215, 375));
+        c.push_back(option(ctl::steel, 7, "HRB500", ctl::steelGroup, 0, 1320, 1215, 375));
         c.push_back(caption(ctl::tensionBarsCaption, "受拉钢筋面积", 5160, 960, 1455, 255));
         c.push_back(ui::box(ctl::tensionBars, 5280, 1320, 1215, 375));
         c.push_back(caption(ctl::compressionBarsCaption, "受压钢筋面积", 6840, 960, 1455, 255));
@@ -81,34 +85,38 @@ const ui::Form& bendingForm() {
         c.push_back(button(ctl::rebarAreaCalculator, "钢筋面积计算器", 8400, 960, 855, 750, {"宋体", 10.5, false}));
 
         c.push_back(caption(ctl::momentBeforeCaption, "加固前弯矩", 360, 1800, 1215, 255));
-        c.push_back(ui::box(ctl::momentBefore, 240, 2160, 1335, 375));
+        c.push_back(ui::box(ctl::momentBefore, 240, 2340, 1335, 375));
         c.push_back(caption(ctl::momentAfterCaption, "加固后弯矩", 5280, 1800, 1215, 255));
-        c.push_back(ui::box(ctl::momentAfter, 5280, 2160, 1335, 375));
-        c.push_back(caption(ctl::barDistanceCaption, "混凝土保护层厚度", 6960, 1800, 2055, 255));
-        c.push_back(ui::box(ctl::barDistance, 6960, 2160, 1215, 375));
+        c.push_back(ui::box(ctl::momentAfter, 5280, 2340, 1335, 375));
+        c.push_back(caption(ctl::barDistanceCaption, "钢筋合力点至边缘距离a", 6960, 1800, 2055, 495));
+        c.push_back(ui::box(ctl::barDistance, 6960, 2340, 1215, 375));
 
-        c.push_back(caption(ctl::sheetGradeCaption, "碳纤维布强度级别", 360, 2640, 1935, 255));
-        c.push_back(ui::frame(ctl::sheetGradeGroup, 360, 3120, 1815, 735, groupFace));
+        c.push_back(caption(ctl::sheetGradeCaption, "碳纤维布强度级别", 360, 3120, 1935, 255));
+        c.push_back(ui::frame(ctl::sheetGradeGroup, 360, 3600, 1815, 735, groupFace));
         c.push_back(option(ctl::sheetGrade, 2, "高强度I级", ctl::sheetGradeGroup, 0, 0, 1815, 375));
         c.push_back(option(ctl::sheetGrade, 3, "高强度II级", ctl::sheetGradeGroup, 0, 360, 1815, 375));
-        c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 2640, 2640, 1455, 255));
-        c.push_back(ui::frame(ctl::layersGroup, 2640, 3000, 975, 1455, groupFace));
+        c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 2640, 3120, 1455, 255));
+        c.push_back(ui::frame(ctl::layersGroup, 2640, 3480, 975, 1455, groupFace));
         // Member 0 lies exactly under "一层", which covers it.
         c.push_back(option(ctl::layers, 0, "Option5", ctl::layersGroup, 0, 0, 975, 375));
         c.push_back(option(ctl::layers, 1, "一层", ctl::layersGroup, 0, 0, 975, 375));
         c.push_back(option(ctl::layers, 3, "两层", ctl::layersGroup, 0, 360, 975, 375));
         c.push_back(option(ctl::layers, 2, "三层", ctl::layersGroup, 0, 720, 975, 375));
         c.push_back(option(ctl::layers, 4, "四层", ctl::layersGroup, 0, 1080, 975, 375));
-        c.push_back(caption(ctl::thicknessCaption, "碳纤维布厚度", 4560, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(ui::frame(ctl::thicknessGroup, 4680, 3000, 975, 1455, groupFace));
+        c.push_back(caption(ctl::thicknessCaption, "碳纤维布厚度", 4560, 3120, 2055, 375, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::thicknessGroup, 4680, 3480, 975, 1455, groupFace));
         c.push_back(option(ctl::thickness, 0, "0.111", ctl::thicknessGroup, 0, 0, 975, 375));
         c.push_back(option(ctl::thickness, 1, "0.167", ctl::thicknessGroup, 0, 360, 975, 375));
         c.push_back(option(ctl::thickness, 2, "0.250", ctl::thicknessGroup, 0, 720, 975, 375));
         c.push_back(option(ctl::thickness, 3, "0.333", ctl::thicknessGroup, 0, 1080, 975, 375));
-        c.push_back(caption(ctl::barRowsCaption, "钢筋排数", 6360, 2640, 2055, 375, {"宋体", 12, false}));
-        c.push_back(ui::frame(ctl::barRowsGroup, 6360, 3000, 1095, 615, groupFace));
+        c.push_back(caption(ctl::barRowsCaption, "钢筋排数", 6360, 3120, 1215, 375, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::barRowsGroup, 6360, 3480, 1095, 615, groupFace));
         c.push_back(option(ctl::barRows, 0, "单排", ctl::barRowsGroup, 0, 0, 1095, 255));
         c.push_back(option(ctl::barRows, 1, "双排以上", ctl::barRowsGroup, 0, 240, 1095, 375));
+        c.push_back(caption(ctl::memberClassCaption, "构件类别", 7800, 3120, 1215, 375, {"宋体", 12, false}));
+        c.push_back(ui::frame(ctl::memberClassGroup, 7800, 3480, 1215, 735, groupFace));
+        c.push_back(option(ctl::memberClass, 0, "重要构件", ctl::memberClassGroup, 0, 0, 1215, 375));
+        c.push_back(option(ctl::memberClass, 1, "一般构件", ctl::memberClassGroup, 0, 360, 1215, 375));
 
         c.push_back(button(ctl::calculate, "计  算", 6720, 4800, 1815, 495, {"黑体", 14.25, true}));
 
@@ -144,7 +152,7 @@ const ui::Form& bendingForm() {
                              {ctl::compressionBars, "受压钢筋面积"},
                              {ctl::momentBefore, "加固前弯矩"},
                              {ctl::momentAfter, "加固后弯矩"},
-                             {ctl::barDistance, "混凝土保护层厚度"},
+                             {ctl::barDistance, "钢筋合力点至边缘距离a"},
                              {ctl::gradeResult, "碳纤维布强度级别"},
                              {ctl::thicknessResult, "碳纤维布厚度"},
                              {ctl::layersResult, "碳纤维布层数"},
@@ -168,10 +176,10 @@ const ui::Form& bendingForm() {
               "M，加固后弯矩，单位kN·m，按正值输入；用于受压区高度x与碳纤维布宽度bf。"
               "M<Mu时无需加固，M>1.4Mu时无法加固。"},
              {ctl::barDistance,
-              "a，单位mm：受拉钢筋合力点至梁受拉边缘的距离（不是净保护层厚度）；有效高度ho=h−a，"
-              "受压钢筋合力点取同样距离。"},
+              "a，单位mm：受拉钢筋合力点至梁受拉边缘的距离，不是净保护层厚度：净保护层加箍筋直径，"
+              "再加纵筋直径的一半；有效高度ho=h−a，受压钢筋合力点取同样距离。"},
              {ctl::gradeResult,
-              "所选碳纤维布强度级别及材料要求（ff取2300或2000N/mm²）；M<Mu时显示“原梁满足，无需加固”，"
+              "所选碳纤维布强度级别及材料要求（ff按构件类别：重要构件1600或1400N/mm²，一般构件2300或2000N/mm²）；M<Mu时显示“原梁满足，无需加固”，"
               "M>1.4Mu时显示“弯矩过大，无法加固”。"},
              {ctl::thicknessResult,
               "tf，所选单层碳纤维布厚度，单位mm；无需加固时为0mm，弯矩过大时显示“弯矩过大，无法加固”。"},
@@ -179,10 +187,10 @@ const ui::Form& bendingForm() {
              {ctl::adhesiveResult, "加固用胶建议：数据通过检查后一律为“宜选用A级胶”。"},
              {ctl::bondLengthResult,
               "lc，碳纤维布粘贴延伸长度（总长度的一半），单位mm：lc=ff·nf·tf/ffy+200，"
-              "ffy=0.4ft且不小于0.4N/mm²；无需或无法加固时显示结论。"},
+              "ffy=0.4ft且在0.4～0.7N/mm²之间；无需或无法加固时显示结论。"},
              {ctl::widthResult,
               "bf，所需碳纤维布总宽度，单位mm；x>2a时 bf=(fc·b·x+fy·As'−fy·As)/(wf·ff)/km/(nf·tf)，"
-              "x=2a时 bf=(M−fy·As·(h−2a))/(wf·0.01·ef·(h−a)·nf·tf)/km；大于梁宽时另有提示。"},
+              "x=2a时 bf=(M−fy·As·(h−2a))/(wf·εf·ef·(h−a)·nf·tf)/km（εf：重要构件0.007，一般构件0.01）；大于梁宽时另有提示。"},
              {ctl::writeReport,
               "生成计算书：把最近一次计算写成文本计算书（.doc）。右键菜单另有“打印计算书...”（Ctrl+P）和"
               "“导出计算书(Word)…”（Ctrl+E）：Word计算书（.rtf）含工程信息、公式、代入数值与全部中间值及签字栏。"}});

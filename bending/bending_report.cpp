@@ -38,7 +38,7 @@ std::string basicDataSection(const Input& in) {
 
 std::string materialSection(const Input& in, const Choices& choices) {
     return std::string("混凝土强度等级为:") + choices.concreteGrade + "  " + "钢筋级别:" + choices.steelGrade + crlf +
-           "混凝土保护层厚度:" + g(in.a) + "mm" + "  " + "钢筋排数:" + choices.barRows;
+           "钢筋合力点至边缘距离a:" + g(in.a) + "mm" + "  " + "钢筋排数:" + choices.barRows;
 }
 
 std::string momentSection(const Input& in) {
@@ -53,7 +53,7 @@ std::string capacitySection(const Outcome& out) {
         "x'= fy* (As - As') / (fc * b)=" + g(out.xPrimeShown) + "mm",
         "当x'≤2a时，x'取2a，当x'>ζbho(ζb界限受压区高度)时，x'取ζbho",
         "当x'=2a时，Mu= fy * As * (h - 2 * a)",
-        "当x'>ζbho时，Mu = fc * b * x' * (h - x' / 2) + fy * As' * (h - a)",
+        "当x'>ζbho时，Mu = fc * b * x' * (ho - x' / 2) + fy' * As' * (ho - a)",
         "当2a<x'≤ζbho时，Mu=fc * b * x' * (h - x' / 2) + fy'* As' * (h - a) - fy'* As * a",
         "综合以上三个公式选择判断后计算：Mu=" + fixedForm(out.Mu / units::kNm, 2) + "KN.M",
         "",
@@ -61,12 +61,14 @@ std::string capacitySection(const Outcome& out) {
     });
 }
 
-std::string compressionZoneSection(const Outcome& out) {
+std::string compressionZoneSection(const Input& in, const Outcome& out) {
+    const bool important = in.memberClass == materials::MemberClass::Important;
     return common::joinLines({
-               "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)",
+               important ? "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)"
+                         : "经过加固后的梁根据规范要求一般构件不得大于0.85ζbho(ζb界限受压区高度)",
                "故做如下判断:相对受压区高度x",
                "当x≤2a时,x取2a",
-               "当2a<x'≤0.75ζbho时",
+               important ? "当2a<x'≤0.75ζbho时" : "当2a<x'≤0.85ζbho时",
                "x=(fc * b * h - Sqr((fc * b * h) * (fc * b * h) + 2 * fc * b * (fy * As' * (h - a) - "
                "fy * As * a - M ))) / (fc * b)",
                "其中M为加固后的弯矩值",
@@ -123,9 +125,8 @@ bool hasVerdict(Verdict v) { return v == Verdict::TooLarge || v == Verdict::NotN
 
 }  // namespace
 
-ResultTexts resultTexts(const Input& in, const Outcome& out) {
-    const auto& grades = materials::sheetGrades();
-    ResultTexts r{in.ff == grades[0].ff ? grades[0].description : grades[1].description,
+ResultTexts resultTexts(const Input& in, const Outcome& out, const char* gradeDescription) {
+    ResultTexts r{gradeDescription,
                   withLeadingZero(in.tf) + "mm",
                   std::to_string(in.nf) + "层",
                   "宜选用A级胶",
@@ -160,7 +161,7 @@ report::Sections reportSections(const Input& in, const Outcome& out, const Choic
     }
     if (out.reached >= Step::Capacity) {
         s[section::capacity] = capacitySection(out);
-        s[section::compressionZone] = compressionZoneSection(out);
+        s[section::compressionZone] = compressionZoneSection(in, out);
     }
     if (out.reached >= Step::LagStrain) s[section::lagStrain] = lagStrainSection(in, out);
     if (out.verdict == Verdict::Strengthen) s[section::sheetWidth] = sheetWidthSection(in, out);

@@ -21,11 +21,12 @@ struct Choices {
 };
 
 // The result fields of a calculation that got past its data: the sheet
-// grade, thickness, layers, adhesive, bond length and width.
+// grade (its description), thickness, layers, adhesive, bond length and
+// width.
 struct ResultTexts {
     std::string grade, thickness, layers, adhesive, bondLength, width;
 };
-ResultTexts resultTexts(const Input& in, const Outcome& out);
+ResultTexts resultTexts(const Input& in, const Outcome& out, const char* gradeDescription);
 
 // The report's sections by what they hold, in report order.
 namespace section {

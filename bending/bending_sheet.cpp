@@ -13,6 +13,9 @@ BendingSheet::BendingSheet(common::Services& host) : FormCore(host, bendingForm(
     onOptionRow(ctl::sheetGrade, materials::sheetGrade, sheetGrade_);
     onOptionRow(ctl::thickness, materials::sheetThickness, thickness_);
     onOptionRow(ctl::layers, materials::layerCount, layers_);
+    onOptionRow(ctl::memberClass, materials::memberClass, memberClass_);
+    trackResults({ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
+                  ctl::bondLengthResult, ctl::widthResult});
 
     onClick(ctl::calculate, &BendingSheet::calculate);
     onClick(ctl::writeReport, &BendingSheet::writeReport);
@@ -33,6 +36,7 @@ void BendingSheet::formLoad() {
     select(ctl::thickness, "0.111");
     select(ctl::layers, "一层");
     select(ctl::barRows, "单排");
+    select(ctl::memberClass, "重要构件");
     openedAt_ = services().now();
     setText(ctl::dateTime, openedAt());
 }
@@ -49,14 +53,18 @@ Input BendingSheet::input() const {
             .fc = concrete_.fc,
             .ft = concrete_.ft,
             .fy = static_cast<double>(steel_.strength),
-            .ff = sheetGrade_.ff,
+            .ff = sheetGrade_.ff(memberClass_.memberClass),
             .ef = sheetGrade_.ef,
+            .epsF = memberClass_.epsF,
+            .memberClass = memberClass_.memberClass,
             .tf = thickness_.tf,
             .nf = static_cast<std::int16_t>(layers_.nf),
             .twoBarRows = selectedIndex(ctl::barRows) == 1};
 }
 
 void BendingSheet::calculate() {
+    // A calculation refused by a check leaves no result beside these inputs.
+    resultStale();
     // A box without a number is refused, not read as 0.
     if (!holdNumbers({
             {ctl::beamWidth, "梁宽"},
@@ -64,7 +72,7 @@ void BendingSheet::calculate() {
             {ctl::tensionBars, "受拉钢筋面积"},
             {ctl::compressionBars, "受压钢筋面积"},
             {ctl::momentAfter, "加固后弯矩"},
-            {ctl::barDistance, "混凝土保护层厚度"},
+            {ctl::barDistance, "钢筋合力点至边缘距离a"},
             {ctl::momentBefore, "加固前弯矩"},
         }))
         return;
@@ -75,7 +83,7 @@ void BendingSheet::calculate() {
             {in.As <= 0, "数据异常请重新输入受拉钢筋面积", ctl::tensionBars},
             {in.AsPrime < 0, "数据异常请重新输入受压钢筋面积", ctl::compressionBars},
             {in.M < 0, "数据异常请重新输入加固后的弯矩,均按正弯矩输入", ctl::momentAfter},
-            {in.a <= 0 || in.h <= in.a, "数据异常请重新输入保护层厚度", ctl::barDistance},
+            {in.a <= 0 || in.h <= in.a, "数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance},
             {in.Mok < 0, "数据异常请重新输入加固前的弯矩,均按正弯矩输入", ctl::momentBefore},
             {in.M <= in.Mok, "输错了！加固后弯矩比加固前小", ctl::momentAfter},
         }))
@@ -86,7 +94,7 @@ void BendingSheet::calculate() {
 // Writes the result fields and the report sections of a calculation, then
 // says why it stopped, if it did. A report never mixes two calculations.
 void BendingSheet::show(const Input& in, const Outcome& out) {
-    const ResultTexts results = resultTexts(in, out);
+    const ResultTexts results = resultTexts(in, out, sheetGrade_.description);
     if (out.reached != Step::None) {
         setText(ctl::adhesiveResult, results.adhesive);
         setText(ctl::layersResult, results.layers);
@@ -99,7 +107,9 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
     const char* barRows = in.twoBarRows ? "双排及以上" : "单排";
     report_.replace(reportSections(in, out, {concrete_.grade, steel_.grade, barRows}, results));
     book_.reset();
-    if (hasVerdict(out)) book_ = BookData{in, out, concrete_.grade, steel_.grade, sheetGrade_.caption, results};
+    if (hasVerdict(out))
+        book_ = BookData{in, out, concrete_, steel_, sheetGrade_, memberClass_.caption, results};
+    resultShown();
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     // The sheet stays open with the engineer's inputs.
@@ -109,13 +119,18 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
 
 std::string BendingSheet::assembledReport() const { return report_.text(openedAt()); }
 
-void BendingSheet::writeReport() { report_.write(services(), openedAt()); }
+void BendingSheet::writeReport() {
+    if (resultCurrent()) report_.write(services(), openedAt());
+}
 
-void BendingSheet::printReport() { report_.print(services(), openedAt()); }
+void BendingSheet::printReport() {
+    if (resultCurrent()) report_.print(services(), openedAt());
+}
 
 std::optional<ui::Button> BendingSheet::reportButton() const { return ctl::writeReport; }
 
 void BendingSheet::exportBook() {
+    if (!resultCurrent()) return;
     report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
 

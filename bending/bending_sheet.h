@@ -56,6 +56,7 @@ private:
     materials::SheetGrade sheetGrade_;
     materials::SheetThickness thickness_;
     materials::LayerCount layers_;
+    materials::MemberClassRow memberClass_;
     common::DateTime openedAt_;
     report::BeamReport report_{report::bendingStyle()};
     std::optional<BookData> book_;

@@ -32,6 +32,9 @@ inline constexpr const char* printCommand = "打印计算书...";
 // verdict, the dialog asking whom the book is for, and its save dialog.
 inline constexpr const char* exportBookCommand = "导出计算书(Word)…";
 inline constexpr const char* calculateFirst = "请先按“计算”完成计算，再生成计算书";
+// What is said when a box or an option changed after the last calculation:
+// its result no longer stands for the inputs shown.
+inline constexpr const char* inputsChanged = "输入已修改，请先按“计算”重新计算，再生成计算书";
 inline constexpr const char* bookInfoTitle = "计算书信息";
 inline constexpr const char* bookProject = "工程名称";
 inline constexpr const char* bookMember = "构件编号";

@@ -1,8 +1,10 @@
 #include "common/form_core.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "common/dialog_texts.h"
 #include "common/numeric.h"
 
 namespace common {
@@ -34,6 +36,45 @@ const FormCore::State& FormCore::state(const std::string& control) const {
 const std::string& FormCore::text(const std::string& control) const { return state(control).text; }
 bool FormCore::visible(const std::string& control) const { return state(control).visible; }
 bool FormCore::checked(const std::string& control) const { return state(control).checked; }
+bool FormCore::dimmed(const std::string& control) const { return state(control).dimmed; }
+
+void FormCore::trackResults(std::initializer_list<const char*> fields, std::initializer_list<ui::OptionArray> keeps) {
+    resultFields_.clear();
+    for (const char* field : fields) {
+        const ui::Kind kind = state(field).desc->kind;
+        if (kind != ui::Kind::Label && kind != ui::Kind::TextBox)
+            throw std::logic_error(std::string(field) + " on " + form_.name + " shows no result");
+        resultFields_.emplace_back(field);
+    }
+    keeps_.clear();
+    for (ui::OptionArray array : keeps) keeps_.emplace_back(array.name);
+}
+
+void FormCore::dimResults(bool dim) {
+    for (const std::string& field : resultFields_) {
+        State& s = state(field);
+        if (s.dimmed == dim) continue;
+        s.dimmed = dim;
+        ++revision_;
+    }
+}
+
+void FormCore::resultShown() {
+    result_ = Result::Fresh;
+    dimResults(false);
+}
+
+void FormCore::resultStale() {
+    if (result_ == Result::None) return;
+    result_ = Result::Stale;
+    dimResults(true);
+}
+
+bool FormCore::resultCurrent() {
+    if (result_ != Result::Stale) return true;
+    services_.message(dialog::inputsChanged);
+    return false;
+}
 
 void FormCore::setText(const std::string& control, const std::string& text) {
     State& s = state(control);
@@ -41,6 +82,10 @@ void FormCore::setText(const std::string& control, const std::string& text) {
     s.text = text;
     ++revision_;
     if (s.desc->kind == ui::Kind::TextBox) {
+        // A result field is no input.
+        if (result_ == Result::Fresh &&
+            std::find(resultFields_.begin(), resultFields_.end(), control) == resultFields_.end())
+            resultStale();
         auto it = change_.find(control);
         if (it != change_.end()) it->second();
     }
@@ -56,6 +101,9 @@ void FormCore::setVisible(const std::string& control, bool visible) {
 void FormCore::select(const std::string& control) {
     State& s = state(control);
     if (s.desc->kind != ui::Kind::Option) throw std::logic_error(control + " is not an option");
+    if (!s.checked && result_ == Result::Fresh &&
+        std::find(keeps_.begin(), keeps_.end(), s.desc->array) == keeps_.end())
+        resultStale();
     for (auto& [name, other] : states_) {
         if (&other != &s && other.desc->kind == ui::Kind::Option && other.desc->parent == s.desc->parent &&
             other.checked) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "common/form_model.h"
 #include "common/services.h"
@@ -65,6 +66,9 @@ public:
     const std::string& text(const std::string& control) const;
     bool visible(const std::string& control) const;
     bool checked(const std::string& control) const;
+    // A result field drawn greyed: its calculation no longer stands for the
+    // inputs shown.
+    bool dimmed(const std::string& control) const;
     // Grows by one at every change of any control's state.
     std::uint64_t revision() const { return revision_; }
     // The control the sheet last asked to have the focus (a box with its
@@ -144,6 +148,23 @@ protected:
     // The index of the selected member, or -1.
     int selectedIndex(ui::OptionArray array) const;
 
+    // The fields that show the result of a calculation. Once a calculation
+    // has shown its result, a change of any box or option (but the option
+    // arrays in `keeps`, which only choose what is shown) makes that result
+    // stale: the fields are drawn greyed and resultCurrent() refuses to
+    // write a report from it until the next calculation shows its own.
+    // The fields are labels or read-only text boxes (typed ids).
+    void trackResults(std::initializer_list<const char*> fields, std::initializer_list<ui::OptionArray> keeps = {});
+    // A calculation has shown its result for the inputs as they stand.
+    void resultShown();
+    // The last result no longer stands for the inputs (also a calculation
+    // refused by a check): its fields are greyed.
+    void resultStale();
+    // Whether a report may be written from the last result: not when it is
+    // stale, which is then said. Before any result, true: the report
+    // writers say themselves that nothing is calculated yet.
+    bool resultCurrent();
+
     // One check of the inputs before a calculation.
     struct Check {
         bool fails;
@@ -170,7 +191,10 @@ private:
         std::string text;
         bool visible = true;
         bool checked = false;
+        bool dimmed = false;
     };
+    enum class Result { None, Fresh, Stale };
+    void dimResults(bool dim);
     State& state(const std::string& control);
     const State& state(const std::string& control) const;
     // The state of a control of the given kind; throws std::logic_error if
@@ -184,6 +208,9 @@ private:
     std::map<std::string, std::function<void()>> change_, click_, editFinished_;
     std::map<std::string, std::function<void(int)>> optionClick_;
     std::uint64_t revision_ = 0;
+    Result result_ = Result::None;
+    std::vector<std::string> resultFields_;
+    std::vector<std::string> keeps_;  // option arrays that leave the result standing
     std::string focusRequest_;
     std::uint64_t focusRequests_ = 0;
     std::string editing_;     // the box last typed into, while its edit lasts

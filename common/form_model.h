@@ -65,6 +65,9 @@ struct Font {
 };
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
+// The text colour of a result field whose calculation no longer stands for
+// the inputs shown (FormCore::dimmed).
+inline constexpr Rgb dimmedText = 0x808080;
 
 struct Control {
     std::string array;  // name of the control or of its control array

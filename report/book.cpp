@@ -41,6 +41,15 @@ rtf::Document openBook(std::string_view title, const BookHead& head, const std::
     return book;
 }
 
+void roundingNote(rtf::Document& book) {
+    book.paragraph("注：本计算书中的中间值按打印需要四舍五入书写，计算时取未经舍入的数值，"
+                   "按书中数字复核时末位可能略有出入。");
+}
+
+std::string sheetGradeText(std::string_view grade) {
+    return std::string(grade) + "，单位面积质量 ≤ 300 g/m²，不得采用预浸法生产的材料";
+}
+
 void signatures(rtf::Document& book, const BookHead& head) {
     const common::ProjectInfo p = literal(head.project);
     book.paragraph("");

@@ -28,6 +28,12 @@ inline constexpr const char* concreteCode = "《混凝土结构设计规范》GB
 // and 设计依据 listing `basis`; the header of every page names the project
 // and the member.
 rtf::Document openBook(std::string_view title, const BookHead& head, const std::vector<std::string>& basis);
+// The note at the head of 计算过程: figures are rounded for print, the
+// calculation carries them whole.
+void roundingNote(rtf::Document& book);
+// A carbon-fibre sheet grade with its material requirement: "高强度I级，单位
+// 面积质量 ≤ 300 g/m²，不得采用预浸法生产的材料".
+std::string sheetGradeText(std::string_view grade);
 // The lines 设计、校对、审核 with the names given.
 void signatures(rtf::Document& book, const BookHead& head);
 

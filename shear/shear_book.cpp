@@ -37,7 +37,7 @@ void basicData(report::rtf::Document& b, const BookData& d) {
         {"$a$", "受拉钢筋合力点至受拉边缘的距离", whole(in.a), "mm"},
         {"$V$", "梁剪力设计值", figure(in.V), "kN"},
         {"$n$", "箍筋肢数", whole(in.n), "肢"},
-        {"$d$", "箍筋直径（" + d.stirrupGrade + "）", figure(d.stirrupDiameter), "mm"},
+        {"$d$", "箍筋直径（" + std::string(d.stirrupSteel.bookName) + "）", figure(d.stirrupDiameter), "mm"},
         {"$s$", "箍筋间距", whole(in.s), "mm"},
         {"—", "荷载类型", loadName(in.load), "—"},
     };
@@ -50,10 +50,16 @@ void basicData(report::rtf::Document& b, const BookData& d) {
     b.paragraph("2. 材料");
     b.table({1000, 4400, 2300, 1300},
             {{"符号", "含义", "数值", "单位"},
-             {"$f_c$", "混凝土轴心抗压强度设计值（" + d.concreteGrade + "）", figure(in.fc), "N/mm²"},
-             {"$f_t$", "混凝土轴心抗拉强度设计值（" + d.concreteGrade + "）", figure(in.ft), "N/mm²"},
-             {"$f_{yv}$", "箍筋抗拉强度设计值（" + d.stirrupGrade + "）", figure(in.fyv), "N/mm²"},
-             {"$f_f$", "碳纤维布抗拉强度设计值（" + d.sheetGrade + "）", figure(in.ff), "N/mm²"},
+             {"$f_c$", "混凝土轴心抗压强度设计值（" + std::string(d.concrete.grade) + "）", figure(in.fc), "N/mm²"},
+             {"$f_t$", "混凝土轴心抗拉强度设计值（" + std::string(d.concrete.grade) + "）", figure(in.ft), "N/mm²"},
+             {"$f_{yv}$",
+              "箍筋抗拉强度设计值（" + std::string(d.stirrupSteel.bookName) +
+                  (d.stirrupSteel.strength > 360 ? "，受剪计算取不大于360，混凝土规范第4.2.3条" : "") + "）",
+              figure(in.fyv), "N/mm²"},
+             {"$f_f$",
+              "碳纤维布抗拉强度设计值（" + report::sheetGradeText(d.sheetGrade.caption) + "，" + d.memberClass +
+                  "，加固规范表4.3.4-1）",
+              figure(in.ff), "N/mm²"},
              {"$t_f$", "单层碳纤维布厚度", figure(in.tf), "mm"},
              {"$n_f$", "碳纤维布层数", whole(in.nf), "层"}});
 }
@@ -87,7 +93,7 @@ void capacity(report::rtf::Document& b, const BookData& d) {
     switch (d.span.rule) {
     case SpanRule::Uniform: b.formula("均布荷载：$λ$ = 3"); break;
     case SpanRule::NoDistance:
-        b.formula(std::string(loadName(in.load)) + "：未正确输入荷载至支座或节点边缘的距离，取 $λ$ = 1.5");
+        b.formula(std::string(loadName(in.load)) + "：未正确输入荷载至支座或节点边缘的距离，无剪跨比，不能计算");
         break;
     default:
         b.formula("$λ = a_0/h_0$ = " + figure(d.ao) + "/" + whole(out.ho) + " = " + fixed(d.span.ratio, 4) +
@@ -195,7 +201,8 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
     }
     const ResultTexts& r = d.results;
     b.table({3000, 6000}, {{"项目", "计算结果"},
-                           {"碳纤维布强度级别", d.sheetGrade},
+                           {"构件类别", d.memberClass},
+                           {"碳纤维布强度级别", report::sheetGradeText(d.sheetGrade.caption)},
                            {"碳纤维布厚度", figure(in.tf) + "mm"},
                            {"碳纤维布层数", r.layers},
                            {"加固用胶", r.adhesive},
@@ -216,6 +223,7 @@ std::string book(const BookData& d, const report::BookHead& head) {
                                                {report::strengtheningCode, report::concreteCode});
     basicData(b, d);
     b.heading("二、计算过程");
+    report::roundingNote(b);
     capacity(b, d);
     if (d.out.verdict == Verdict::Strengthen || d.out.verdict == Verdict::NetSpacingTooWide) strips(b, d);
     conclusion(b, d);

@@ -5,6 +5,7 @@
 // outcome.
 #include <string>
 
+#include "materials/materials.h"
 #include "report/book.h"
 #include "shear/shear_design.h"
 #include "shear/shear_report.h"
@@ -16,13 +17,14 @@ namespace shear {
 struct BookData {
     Input in;
     Outcome out;
-    std::string concreteGrade;  // "C30"
-    std::string stirrupGrade;   // "一级钢"
+    materials::Concrete concrete;
+    materials::SteelBar stirrupSteel;
     double stirrupDiameter = 0; // d, mm, as the calculation read it
     std::string hoopForm;       // the hoop form's caption
     double ao = 0;              // the distance answered for a concentrated or other load, mm
     ShearSpan span;             // the shear span the calculation formed
-    std::string sheetGrade;     // "高强度I级"
+    materials::SheetGrade sheetGrade;
+    std::string memberClass;    // "重要构件"
     ResultTexts results;        // the result fields as the sheet shows them
 };
 

@@ -20,7 +20,7 @@ inline constexpr ui::TextBox beamHeight{"Text2"};  // h, mm, whole number
 inline constexpr ui::Label beamHeightCaption{"Label2"};
 inline constexpr ui::TextBox shearForce{"Text3"};  // V, kN
 inline constexpr ui::Label shearForceCaption{"Label23"};
-inline constexpr ui::TextBox barDistance{"Text4"};  // a, mm, whole number: captioned "保护层厚度"
+inline constexpr ui::TextBox barDistance{"Text4"};  // a, mm, whole number: captioned "钢筋合力点至边缘距离a"
 inline constexpr ui::Label barDistanceCaption{"Label8"};
 inline constexpr ui::TextBox stirrupLegs{"Text5"};  // n, whole number
 inline constexpr ui::Label stirrupLegsCaption{"Label10"};
@@ -36,13 +36,13 @@ inline constexpr ui::TextBox stirrupDiameter{"Text10"};  // d, mm
 inline constexpr ui::Label stirrupDiameterCaption{"Label7"};
 
 // Option arrays, their groups and captions.
-inline constexpr ui::OptionArray concrete{"Option1"};  // members 6 .. 11
+inline constexpr ui::OptionArray concrete{"Option1"};  // members 6 .. 13
 inline constexpr ui::Group concreteGroup{"Frame1"};
 inline constexpr ui::Label concreteCaption{"Label3"};
 inline constexpr ui::OptionArray sheetGrade{"Option2"};  // members 0, 1
 inline constexpr ui::Group sheetGradeGroup{"Frame2"};
 inline constexpr ui::Label sheetGradeCaption{"Label16"};
-inline constexpr ui::OptionArray stirrupSteel{"Option4"};  // members 0 .. 2
+inline constexpr ui::OptionArray stirrupSteel{"Option4"};  // members 0 .. 4
 inline constexpr ui::Group stirrupSteelGroup{"Frame4"};
 inline constexpr ui::Label stirrupSteelCaption{"Label6"};
 inline constexpr ui::OptionArray loadType{"Option5"};  // 1 concentrated, 2 uniform, 0 other
@@ -54,6 +54,9 @@ inline constexpr ui::Label hoopFormCaption{"Label13"};
 inline constexpr ui::OptionArray thickness{"Option7"};  // members 0 .. 3
 inline constexpr ui::Group thicknessGroup{"Frame7"};
 inline constexpr ui::Label thicknessCaption{"Label20"};
+inline constexpr ui::OptionArray memberClass{"Option8"};  // 0 important, 1 ordinary
+inline constexpr ui::Group memberClassGroup{"Frame8"};
+inline constexpr ui::Label memberClassCaption{"Label33"};
 
 // Buttons.
 inline constexpr ui::Button calculate{"Command1"};

@@ -10,8 +10,8 @@ namespace shear {
 ShearSpan shearSpan(Load load, double ao, int depth) {
     if (load == Load::Uniform) return {SpanRule::Uniform, 0, 3};
     // A depth of zero leaves the ratio without a value: the distance cannot
-    // be used, as a zero distance cannot.
-    if (ao <= 0 || depth == 0) return {SpanRule::NoDistance, 0, 1.5};
+    // be used, as a zero distance cannot, and there is no λ to design with.
+    if (ao <= 0 || depth == 0) return {SpanRule::NoDistance, 0, 0};
     const double ratio = ao / depth;
     if (ratio < 1.5) return {SpanRule::RaisedTo1_5, ratio, 1.5};
     if (ratio > 3) return {SpanRule::LoweredTo3, ratio, 3};

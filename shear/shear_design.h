@@ -18,7 +18,7 @@ inline double legArea(double d) { return d * pi * d / 4; }
 enum class Load { Concentrated, Uniform, Other };
 enum class SpanRule {
     Uniform,      // uniform load: λ = 3 without a distance
-    NoDistance,   // no usable distance or no effective depth: λ = 1.5
+    NoDistance,   // no usable distance or no effective depth: no λ, nothing to design with
     AsComputed,   // λ = ao/ho within 1.5 .. 3
     RaisedTo1_5,  // ao/ho below 1.5
     LoweredTo3,   // ao/ho above 3
@@ -26,7 +26,7 @@ enum class SpanRule {
 struct ShearSpan {
     SpanRule rule = SpanRule::Uniform;
     double ratio = 0;   // ao/ho as computed
-    double lambda = 0;  // the ratio used, 1.5 .. 3
+    double lambda = 0;  // the ratio used, 1.5 .. 3; 0 for NoDistance
 };
 // ao: load to the support edge, mm; depth: h − a, mm.
 ShearSpan shearSpan(Load load, double ao, int depth);

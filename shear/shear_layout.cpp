@@ -54,15 +54,15 @@ const ui::Form& shearForm() {
         c.push_back(ui::box(ctl::beamHeight, 1440, 1800, 855, 375));
 
         c.push_back(caption(ctl::concreteCaption, "混凝土标号", 2880, 1440, 1215, 255));
-        c.push_back(ui::frame(ctl::concreteGroup, 2760, 1800, 1455, 1095, 0xC0C000));
-        const char* concretes[] = {"C15", "C20", "C25", "C30", "C35", "C40"};
-        for (int i = 0; i < 6; ++i)
+        c.push_back(ui::frame(ctl::concreteGroup, 2760, 1800, 1455, 1455, 0xC0C000));
+        const char* concretes[] = {"C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"};
+        for (int i = 0; i < 8; ++i)
             c.push_back(ui::option(ctl::concrete, 6 + i, concretes[i], ctl::concreteGroup, (i % 2) * 720, (i / 2) * 360,
                                    735, 375, 0xC0C000));
         c.push_back(caption(ctl::stirrupSteelCaption, "箍筋级别", 4560, 1440, 975, 255));
-        c.push_back(ui::frame(ctl::stirrupSteelGroup, 4560, 1800, 975, 1095, 0xC00000));
-        const char* grades[] = {"一级", "二级", "三级"};
-        for (int i = 0; i < 3; ++i)
+        c.push_back(ui::frame(ctl::stirrupSteelGroup, 4560, 1800, 975, 1815, 0xC00000));
+        const char* grades[] = {"一级", "二级", "三级", "HPB300", "HRB500"};
+        for (int i = 0; i < 5; ++i)
             c.push_back(ui::option(ctl::stirrupSteel, i, grades[i], ctl::stirrupSteelGroup, 0, i * 360, 975, 375,
                                    0xC00000, 0xFFFFFF));
         c.push_back(caption(ctl::loadTypeCaption, "荷载类型", 5760, 1440, 975, 255));
@@ -76,7 +76,8 @@ const ui::Form& shearForm() {
         for (int i = 0; i < 4; ++i)
             c.push_back(ui::option(ctl::thickness, i, thicknesses[i], ctl::thicknessGroup, 0, i * 360, 1695, 375));
 
-        c.push_back(caption(ctl::barDistanceCaption, "保护层厚度", 120, 2280, 1215, 255));
+        c.push_back(
+            caption(ctl::barDistanceCaption, "钢筋合力点至边缘距离a", 120, 2250, 1215, 390, {"宋体", 9, false}));
         c.push_back(ui::box(ctl::barDistance, 240, 2640, 855, 375));
         c.push_back(caption(ctl::stirrupLegsCaption, "箍筋肢数", 1440, 2280, 975, 255));
         c.push_back(ui::box(ctl::stirrupLegs, 1440, 2640, 855, 375));
@@ -85,13 +86,13 @@ const ui::Form& shearForm() {
         c.push_back(caption(ctl::stirrupDiameterCaption, "箍筋直径", 1440, 3120, 975, 255));
         c.push_back(ui::box(ctl::stirrupDiameter, 1440, 3480, 855, 375));
 
-        c.push_back(caption(ctl::hoopFormCaption, "纤维复合材粘贴形式", 2880, 3120, 2175, 255));
-        c.push_back(ui::frame(ctl::hoopFormGroup, 2880, 3480, 1935, 1095));
+        c.push_back(caption(ctl::hoopFormCaption, "纤维复合材粘贴形式", 2880, 3720, 2175, 255));
+        c.push_back(ui::frame(ctl::hoopFormGroup, 2880, 4080, 1935, 1095));
         c.push_back(ui::option(ctl::hoopForm, 0, "环形箍及加锚封闭箍", ctl::hoopFormGroup, 0, 0, 1935, 375, 0xFFE0C0));
         c.push_back(ui::option(ctl::hoopForm, 1, "胶锚或钢板锚U形箍", ctl::hoopFormGroup, 0, 360, 1935, 375, 0xFFFF00));
         c.push_back(
             ui::option(ctl::hoopForm, 2, "加织物压条的一般U形箍", ctl::hoopFormGroup, 0, 720, 1935, 375, 0x00C000));
-        c.push_back(legendButton(ctl::hoopFormLegend, 4920, 3840));
+        c.push_back(legendButton(ctl::hoopFormLegend, 4920, 4440));
 
         c.push_back(caption(ctl::sheetGradeCaption, "碳纤维布强度级别", 5760, 3000, 975, 495));
         c.push_back(ui::frame(ctl::sheetGradeGroup, 5640, 3600, 1215, 735));
@@ -100,6 +101,10 @@ const ui::Form& shearForm() {
         c.push_back(ui::option(ctl::sheetGrade, 1, "高强度II级", ctl::sheetGradeGroup, 0, 360, 1695, 375, systemFace,
                                0x0000FF));
         c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 6960, 3480, 1455, 255));
+        c.push_back(caption(ctl::memberClassCaption, "构件类别", 5760, 4560, 1095, 255));
+        c.push_back(ui::frame(ctl::memberClassGroup, 5640, 4920, 1215, 735));
+        c.push_back(ui::option(ctl::memberClass, 0, "重要构件", ctl::memberClassGroup, 0, 0, 1215, 375));
+        c.push_back(ui::option(ctl::memberClass, 1, "一般构件", ctl::memberClassGroup, 0, 360, 1215, 375));
         c.push_back(ui::box(ctl::layers, 7080, 3840, 855, 375));
 
         c.push_back(caption(ctl::shearForceCaption, "梁剪力设计值", 120, 3960, 1455, 255));
@@ -140,7 +145,7 @@ const ui::Form& shearForm() {
 
         ui::nameControls(f, {{ctl::beamWidth, "梁宽"},
                              {ctl::beamHeight, "梁高"},
-                             {ctl::barDistance, "保护层厚度"},
+                             {ctl::barDistance, "钢筋合力点至边缘距离a"},
                              {ctl::stirrupLegs, "箍筋肢数"},
                              {ctl::stirrupSpacing, "箍筋间距"},
                              {ctl::stirrupDiameter, "箍筋直径"},
@@ -162,14 +167,15 @@ const ui::Form& shearForm() {
                  "h，梁截面高度，单位mm，整数，不小于80；ho=h−a。净间距Sfn不大于0.25h，"
                  "h≥600时需设纵向腰压带。"},
                 {ctl::barDistance,
-                 "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离；ho=h−a，用于hw/b、Vmax、Vcs"
+                 "a，单位mm，整数，不小于10：受拉钢筋合力点至受拉边缘的距离，不是净保护层厚度：净保护层加箍筋直径，"
+                 "再加纵筋直径的一半；ho=h−a，用于hw/b、Vmax、Vcs"
                  "及剪跨比λ=ao/ho（每次计算时按当时的h、a算出）。"},
                 {ctl::stirrupLegs, "n，箍筋肢数，整数1～10；用于Vcs=αcv·ft·b·ho+fyv·n·Asv·ho/s（均布荷载αcv=0.7，"
                  "集中荷载或其它荷载αcv=1.75/(λ+1)）。"},
                 {ctl::stirrupSpacing, "s，箍筋间距，单位mm，整数50～400；用于Vcs，条带净间距Sfn不大于0.7s。"},
                 {ctl::stirrupDiameter,
                  "箍筋直径d，单位mm；单肢面积Asv=π·d²/4，用于Vcs。编辑结束及计算、生成计算书前检查，"
-                 "小于4则提示并改为6。"},
+                 "小于4则提示并改为6（计算时遇到则不计算，请核对后再按计算）。"},
                 {ctl::shearForce,
                  "V，梁剪力设计值，单位kN，不小于0；V>Vmax时无法加固，V<Vcs时无需加固，"
                  "否则碳纤维布承担Vbf=V−Vcs。"},
@@ -180,7 +186,7 @@ const ui::Form& shearForm() {
                 {ctl::layers, "nf，碳纤维布层数，整数1～4，超过4时提示并改为4；bf=Af/(2·nf·tf)。"},
                 {ctl::gradeResult,
                  "所选碳纤维布强度级别及材料要求，选择时即显示；计算只用其抗拉强度设计值"
-                 "ff（2300或2000N/mm²）。"},
+                 "ff（按构件类别：重要构件1600或1400N/mm²，一般构件2300或2000N/mm²）。"},
                 {ctl::thicknessResult, "tf，所选单层碳纤维布厚度，单位mm，选择时即显示；用于bf=Af/(2·nf·tf)。"},
                 {ctl::layersResult, "nf，计算所用碳纤维布层数，取自层数输入框。"},
                 {ctl::adhesiveResult, "加固用胶建议：计算后一律为“宜选用A级胶”。"},

@@ -25,7 +25,7 @@ std::string text(std::string_view v) { return std::string(v); }
 
 std::string basicInfoSection(const Input& in, const Choices& c) {
     return "基本信息：" + std::string(crlf) + "梁宽：b=" + whole(in.b) + "mm" + "  梁高：h=" + whole(in.h) + "mm" +
-           "  保护层厚度:a=" + whole(in.a) + "mm" + "  混凝土标号:" + c.concreteGrade + crlf + "剪力设计值：V=" +
+           "  钢筋合力点至边缘距离:a=" + whole(in.a) + "mm" + "  混凝土标号:" + c.concreteGrade + crlf + "剪力设计值：V=" +
            g(in.V) + "KN" + "  原配箍筋：" + c.stirrupGrade + text(c.stirrupDiameter) + "@" + whole(in.s) + "mm(" +
            whole(in.n) + ")" + crlf + "纤维复合材粘贴形式：" + text(c.hoopForm) + crlf + crlf + "计算过程：" + crlf +
            "荷载类型:" + text(c.loadType);
@@ -106,10 +106,9 @@ std::string loadTypeText(Load load, double ao, const ShearSpan& span) {
     case SpanRule::Uniform:
         return std::string("均布荷载") + crlf + "程序默认剪跨比：λ=3";
     case SpanRule::NoDistance:
-        return concentrated ? std::string("集中荷载：未正确输入荷载至支座或节点边缘距离") + crlf +
-                                  "程序默认剪跨比λ为：1.5"
-                            : std::string("其它荷载：未正确输入荷载至支座或节点边缘距离") + crlf +
-                                  "故程序默认剪跨比λ为：1.5";
+        // No λ: the sheet calculates nothing on it.
+        return concentrated ? std::string("集中荷载：未正确输入荷载至支座或节点边缘距离")
+                            : std::string("其它荷载：未正确输入荷载至支座或节点边缘距离");
     default:
         break;
     }

@@ -6,13 +6,19 @@
 
 namespace shear {
 
+namespace {
+// What is said of a concentrated or other load without a usable distance.
+constexpr const char* noDistance = "未正确输入荷载至支座或节点边缘的距离，请重新选择荷载类型并输入距离";
+}  // namespace
+
 ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
     onChange(ctl::layers, &ShearSheet::layersChanged);
     onChange(ctl::stirrupDiameter, [this] { diameterPending_ = true; });
-    onEditFinished(ctl::stirrupDiameter, &ShearSheet::checkDiameter);
+    onEditFinished(ctl::stirrupDiameter, [this] { checkDiameter(); });
 
     onOptionRow(ctl::concrete, materials::concrete, concrete_);
     onOptionRow(ctl::stirrupSteel, materials::steelBar, stirrupSteel_);
+    onOptionRow(ctl::memberClass, materials::memberClass, memberClass_);
     onOptionRow<materials::SheetGrade>(ctl::sheetGrade, materials::sheetGrade, [this](const auto& row) {
         sheetGrade_ = row;
         setText(ctl::gradeResult, row.description);
@@ -27,6 +33,8 @@ ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
     onOptionClick(ctl::loadType, &ShearSheet::chooseLoadType);
 
     onClick(ctl::calculate, &ShearSheet::calculate);
+    // The grade and thickness fields follow their options at once.
+    trackResults({ctl::widthResult, ctl::waistStripResult, ctl::layersResult, ctl::adhesiveResult});
     onClick(ctl::writeReport, &ShearSheet::writeReport);
     onClick(ctl::stripSpacingLegend, &ShearSheet::openStripLegend);
     onClick(ctl::stripHeightLegend, &ShearSheet::openStripLegend);
@@ -51,6 +59,7 @@ void ShearSheet::formLoad() {
     select(ctl::loadType, "均布荷载");
     select(ctl::hoopForm, "胶锚或钢板锚U形箍");
     select(ctl::thickness, "0.111");
+    select(ctl::memberClass, "重要构件");
     openedAt_ = services().now();
     setText(ctl::dateTime, openedAt());
 }
@@ -68,30 +77,35 @@ void ShearSheet::layersChanged() {
     }
 }
 
-void ShearSheet::checkDiameter() {
-    if (!diameterPending_) return;
+bool ShearSheet::checkDiameter() {
+    if (!diameterPending_) return true;
     diameterPending_ = false;
     if (common::leadingNumber(text(ctl::stirrupDiameter)) < 4) {
         services().message("数据不正确，请重新输入");
         setText(ctl::stirrupDiameter, "6");
         diameterPending_ = false;
         focus(ctl::stirrupDiameter);
+        return false;
     }
+    return true;
 }
 
 void ShearSheet::chooseLoadType(int index) {
     if (index != 0 && index != 1 && index != 2) return;
     load_ = index == 1 ? Load::Concentrated : index == 2 ? Load::Uniform : Load::Other;
     const bool concentrated = load_ == Load::Concentrated;
-    if (load_ != Load::Uniform) {
-        const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离"
-                                                             : "请输入此梁上荷载距离支座或节点边缘的距离");
-        // The whole answer must be a number; anything else counts as 0.
-        const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
-        ao_ = number.value_or(0);
+    if (load_ == Load::Uniform) {
+        formShearSpan();
+        return;
     }
-    if (formShearSpan().rule == SpanRule::NoDistance)
-        services().message(concentrated ? "数据失常请核实，程序默认剪跨比为1.5" : "数据不合理，程序默认剪跨比λ为1.5");
+    const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离(mm)"
+                                                         : "请输入此梁上荷载距离支座或节点边缘的距离(mm)");
+    // The whole answer must be a positive number; anything else leaves no
+    // distance, and so no λ: 计算 refuses until one is given.
+    const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
+    ao_ = number && *number > 0 ? *number : 0;
+    formShearSpan();
+    if (ao_ <= 0) services().message(noDistance);
 }
 
 ShearSpan ShearSheet::formShearSpan() {
@@ -117,8 +131,8 @@ Input ShearSheet::input() const {
             .nf = wholeOr0(ctl::layers),
             .fc = concrete_.fc,
             .ft = concrete_.ft,
-            .fyv = static_cast<double>(stirrupSteel_.strength),
-            .ff = sheetGrade_.ff,
+            .fyv = materials::stirrupStrength(stirrupSteel_),
+            .ff = sheetGrade_.ff(memberClass_.memberClass),
             .tf = thickness_.tf,
             .lambda = lambda_,
             .load = load_,
@@ -132,7 +146,7 @@ bool ShearSheet::boxesHoldNumbers() {
         {ctl::beamWidth, "梁宽"},
         {ctl::beamHeight, "梁高"},
         {ctl::shearForce, "梁剪力设计值"},
-        {ctl::barDistance, "保护层厚度"},
+        {ctl::barDistance, "钢筋合力点至边缘距离a"},
         {ctl::stirrupLegs, "箍筋肢数"},
         {ctl::stripSpacing, "纤维复合材条带间距Sf"},
         {ctl::stripHeight, "梁侧面粘贴的条带竖向高度hf"},
@@ -143,7 +157,11 @@ bool ShearSheet::boxesHoldNumbers() {
 }
 
 void ShearSheet::calculate() {
-    checkDiameter();
+    // A calculation refused by a check leaves no result beside these inputs.
+    resultStale();
+    // A diameter refused here is reset to 6: the engineer sees it before
+    // anything is designed on it.
+    if (!checkDiameter()) return;
     if (!boxesHoldNumbers()) return;
     // Whole numbers beyond a 16-bit field are refused with their box.
     auto below = [this](ui::TextBox box, int least) { return whole(box).value_or(least - 1) < least; };
@@ -151,7 +169,7 @@ void ShearSheet::calculate() {
     if (!passes({
             {below(ctl::beamWidth, 50), "数据异常请重新输入梁宽", ctl::beamWidth},
             {below(ctl::beamHeight, 80), "数据异常请重新输入梁高", ctl::beamHeight},
-            {below(ctl::barDistance, 10), "数据异常请重新输入保护层厚度", ctl::barDistance},
+            {below(ctl::barDistance, 10), "数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance},
             {common::leadingNumber(text(ctl::shearForce)) < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
             {below(ctl::stirrupLegs, 1) || above(ctl::stirrupLegs, 10), "数据异常请重新输入箍筋肢数",
              ctl::stirrupLegs},
@@ -165,8 +183,14 @@ void ShearSheet::calculate() {
         }))
         return;
     // A concentrated or other load's ratio follows the beam's depth as it
-    // stands now.
-    span_ = load_ != Load::Uniform ? formShearSpan() : shearSpan(load_, ao_, 0);
+    // stands now; without a distance there is no ratio to design with.
+    const ShearSpan span = load_ != Load::Uniform ? formShearSpan() : shearSpan(load_, ao_, 0);
+    if (span.rule == SpanRule::NoDistance) {
+        services().message(noDistance);
+        focus(ctl::loadType.member(selectedIndex(ctl::loadType)));
+        return;
+    }
+    span_ = span;
     const Input in = input();
     show(in, design(in));
 }
@@ -186,8 +210,10 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     report_.replace(reportSections(in, out, choices, results));
     book_.reset();
     if (hasVerdict(out))
-        book_ = BookData{in,  out,    concrete_.grade, stirrupSteel_.grade, common::leadingNumber(text(ctl::stirrupDiameter)),
-                         hoopForm, ao_, span_,           sheetGrade_.caption, results};
+        book_ = BookData{in,       out, concrete_, stirrupSteel_, common::leadingNumber(text(ctl::stirrupDiameter)),
+                         hoopForm, ao_, span_,     sheetGrade_,   memberClass_.caption,
+                         results};
+    resultShown();
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
     if (out.verdict == Verdict::NetSpacingTooWide) {
@@ -202,18 +228,19 @@ std::string ShearSheet::assembledReport() const { return report_.text(openedAt()
 
 void ShearSheet::writeReport() {
     checkDiameter();
-    report_.write(services(), openedAt());
+    if (resultCurrent()) report_.write(services(), openedAt());
 }
 
 void ShearSheet::printReport() {
     checkDiameter();
-    report_.print(services(), openedAt());
+    if (resultCurrent()) report_.print(services(), openedAt());
 }
 
 std::optional<ui::Button> ShearSheet::reportButton() const { return ctl::writeReport; }
 
 void ShearSheet::exportBook() {
     checkDiameter();
+    if (!resultCurrent()) return;
     report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
 

@@ -49,8 +49,9 @@ public:
 private:
     void formLoad() override;
     void layersChanged();  // the layers box
-    // The stirrup diameter is checked once its edit is finished.
-    void checkDiameter();
+    // The stirrup diameter is checked once its edit is finished; whether it
+    // passed (a diameter below 4 is said and reset to 6).
+    bool checkDiameter();
     void chooseLoadType(int index);  // the load-type options
     // λ and the load-type lines from the distance answered and the beam as
     // it stands now.
@@ -72,6 +73,7 @@ private:
     materials::SteelBar stirrupSteel_;
     materials::SheetGrade sheetGrade_;
     materials::SheetThickness thickness_;
+    materials::MemberClassRow memberClass_;
     HoopForm hoopForm_ = HoopForm::AnchoredU;
     // The load type, the distance answered for it and the ratio formed.
     Load load_ = Load::Uniform;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "anchorage/anchorage_design.h"
+#include "common/numeric.h"
 #include "design_defaults.h"
 
 namespace {
@@ -29,22 +30,59 @@ TEST(AnchorageDesign, DefaultCalculation) {
     EXPECT_DOUBLE_EQ(out.pullOut, 113097.6);
     EXPECT_EQ(out.diameterFactor, 1.0);
     EXPECT_EQ(out.ls, 360);
-    EXPECT_EQ(out.seismicFactor, 1.0);
-    EXPECT_NEAR(out.ld, 455.4, 1e-9);
+    // C30 is not above C30: its seismic factor applies (it was taken as
+    // 1.0, a length 9% short: 455 mm).
+    EXPECT_EQ(out.seismicFactor, 1.1);
+    EXPECT_NEAR(out.ld, 500.94, 1e-9);
     EXPECT_EQ(out.tensionLength, out.ld);
     EXPECT_EQ(out.minCompression, 216);
     EXPECT_EQ(out.compressionLength, out.ld);  // a load-bearing bar in compression
     EXPECT_EQ(out.adhesive, Adhesive::A);
-    // 455 as the tension box shows it, and 2 × (20 + 6).
-    EXPECT_EQ(anchorage::minimumThickness(455, 20), 507);
+    // 501 as the tension box shows it, and 2 × (20 + 6).
+    EXPECT_EQ(anchorage::minimumThickness(out, true, 20), 553);
+}
+
+// HRB500 bars (fy 435): ld = 1.15·1.1·1.0·1.1·(0.2·20·435/4.0).
+TEST(AnchorageDesign, HighStrengthBars) {
+    Input in = defaults();
+    in.fy = 435;
+    const Outcome out = anchorage::design(in);
+    EXPECT_NEAR(out.ld, 1.15 * 1.1 * 1.0 * 1.1 * (0.2 * 20 * 435 / 4.0), 1e-9);
+    EXPECT_EQ(common::roundedTo(out.tensionLength, 0), 605);
+}
+
+// Grade A adhesive for cantilever and important members and for bars over
+// 22 mm; A or B only for an ordinary member's bar in tight spacing (an
+// important member with d 20, S1 110, S2 55 was given A or B).
+TEST(AnchorageDesign, AdhesiveByMemberClass) {
+    using anchorage::Member;
+    const struct {
+        Member member;
+        double d, S1, S2;
+        Adhesive adhesive;
+    } cases[] = {
+        {Member::Important, 20, 110, 55, Adhesive::A},  {Member::Cantilever, 20, 110, 55, Adhesive::A},
+        {Member::Ordinary, 20, 110, 55, Adhesive::AOrB}, {Member::Ordinary, 25, 130, 65, Adhesive::A},
+        {Member::Ordinary, 20, 120, 60, Adhesive::A},
+    };
+    for (const auto& c : cases) {
+        Input in = defaults();
+        in.member = c.member;
+        in.d = c.d;
+        in.As = anchorage::barArea(c.d);
+        in.S1 = c.S1;
+        in.S2 = c.S2;
+        EXPECT_EQ(anchorage::design(in).adhesive, c.adhesive) << static_cast<int>(c.member) << " d " << c.d;
+    }
 }
 
 TEST(AnchorageDesign, WorkedCases) {
     // C25, 八度区, 一般构件, 三级, d 25.
     Input in = defaults();
-    in.gradeNo = 2;
+    in.fcuk = 25;
     in.fbd = 2.7;
     in.zoneNo = 3;
+    in.member = anchorage::Member::Ordinary;
     in.memberFactor = 1.0;
     in.d = 25;
     in.As = anchorage::barArea(25);
@@ -58,7 +96,8 @@ TEST(AnchorageDesign, WorkedCases) {
 
     // C40, 悬挑, 构造, d 25, S1 130, S2 65.
     in = defaults();
-    in.gradeNo = 5;
+    in.fcuk = 40;
+    in.member = anchorage::Member::Cantilever;
     in.memberFactor = 1.5;
     in.cantileverFactor = 1.5;
     in.loadBearing = false;
@@ -90,53 +129,58 @@ TEST(AnchorageDesign, WorkedCases) {
 
 TEST(AnchorageDesign, SpacingClassesAndBondStrength) {
     const struct {
-        int gradeNo;  // 3 C30, 4 C35, 5 C40, 6 C45
+        int fcuk;  // C30 .. C45
         double S1, S2;
         int spacingClass;
         double fbd;
         Adhesive adhesive;
     } cases[] = {
-        {3, 140, 70, 0, 4.0, Adhesive::A}, {3, 139, 70, 1, 3.6, Adhesive::A},
-        {3, 120, 60, 1, 3.6, Adhesive::A}, {3, 119, 60, 2, 3.4, Adhesive::AOrB},
-        {5, 140, 70, 0, 4.5, Adhesive::A}, {5, 139, 70, 1, 4.0, Adhesive::A},
-        {5, 120, 60, 1, 4.0, Adhesive::A}, {5, 119, 60, 2, 3.6, Adhesive::AOrB},
-        {4, 140, 70, 0, 4.0, Adhesive::A}, {6, 119, 60, 2, 3.6, Adhesive::AOrB},
+        {30, 140, 70, 0, 4.0, Adhesive::A}, {30, 139, 70, 1, 3.6, Adhesive::A},
+        {30, 120, 60, 1, 3.6, Adhesive::A}, {30, 119, 60, 2, 3.4, Adhesive::AOrB},
+        {40, 140, 70, 0, 4.5, Adhesive::A}, {40, 139, 70, 1, 4.0, Adhesive::A},
+        {40, 120, 60, 1, 4.0, Adhesive::A}, {40, 119, 60, 2, 3.6, Adhesive::AOrB},
+        {35, 140, 70, 0, 4.0, Adhesive::A}, {45, 119, 60, 2, 3.6, Adhesive::AOrB},
     };
     for (const auto& c : cases) {
+        // An ordinary member: its adhesive follows the spacing.
         Input in = defaults();
-        in.gradeNo = c.gradeNo;
+        in.member = anchorage::Member::Ordinary;
+        in.memberFactor = 1.0;
+        in.fcuk = c.fcuk;
         in.S1 = c.S1;
         in.S2 = c.S2;
         const Outcome out = anchorage::design(in);
-        EXPECT_EQ(out.spacingClass, c.spacingClass) << c.gradeNo << " " << c.S1;
-        EXPECT_EQ(out.fbd, c.fbd) << c.gradeNo << " " << c.S1;
-        EXPECT_EQ(out.adhesive, c.adhesive) << c.gradeNo << " " << c.S1;
+        EXPECT_EQ(out.spacingClass, c.spacingClass) << c.fcuk << " " << c.S1;
+        EXPECT_EQ(out.fbd, c.fbd) << c.fcuk << " " << c.S1;
+        EXPECT_EQ(out.adhesive, c.adhesive) << c.fcuk << " " << c.S1;
     }
     // C20 and C25 keep the bond strength they bring.
     Input in = defaults();
-    in.gradeNo = 1;
+    in.fcuk = 20;
     in.fbd = 2.3;
     EXPECT_EQ(anchorage::design(in).fbd, 2.3);
 }
 
 TEST(AnchorageDesign, SeismicFactor) {
     const struct {
-        int gradeNo, zoneNo, siteClassNo;
+        int fcuk, zoneNo, siteClassNo;
         double factor;
     } cases[] = {
-        {1, 1, 4, 1.1},   // 四类 under 六度区
-        {1, 2, 3, 1.25},  // 七度区, 三类
-        {1, 2, 1, 1.1},
-        {2, 4, 1, 1.25},
-        {3, 4, 4, 1.0},   // C30 and above
+        {20, 1, 4, 1.1},   // 四类 under 六度区
+        {20, 2, 3, 1.25},  // 七度区, 三类
+        {20, 2, 1, 1.1},
+        {25, 4, 1, 1.25},
+        {30, 4, 4, 1.25},  // not above C30 (the factor was left out at C30)
+        {30, 2, 2, 1.1},
+        {35, 4, 4, 1.0},   // above C30
     };
     for (const auto& c : cases) {
         Input in = defaults();
-        in.gradeNo = c.gradeNo;
-        in.fbd = c.gradeNo == 1 ? 2.3 : 2.7;
+        in.fcuk = c.fcuk;
+        in.fbd = c.fcuk == 20 ? 2.3 : 2.7;
         in.zoneNo = c.zoneNo;
         in.siteClassNo = c.siteClassNo;
-        EXPECT_EQ(anchorage::design(in).seismicFactor, c.factor) << c.gradeNo << c.zoneNo << c.siteClassNo;
+        EXPECT_EQ(anchorage::design(in).seismicFactor, c.factor) << c.fcuk << c.zoneNo << c.siteClassNo;
     }
 }
 
@@ -161,10 +205,10 @@ TEST(AnchorageDesign, ChecksInOrder) {
         {"S2 < 2.5d", with([](Input& in) { in.S2 = 49.9; in.plainBars = true; }), Check::EdgeDistance},
         {"plain bars", with([](Input& in) { in.plainBars = true; in.moistureFactor = 0; }), Check::PlainBars},
         {"cantilever, C20",
-         with([](Input& in) { in.gradeNo = 1; in.fbd = 2.3; in.memberFactor = in.cantileverFactor = 1.5; }),
+         with([](Input& in) { in.fcuk = 20; in.fbd = 2.3; in.member = anchorage::Member::Cantilever; in.memberFactor = in.cantileverFactor = 1.5; }),
          Check::CantileverOnC20},
         {"cantilever, C25",
-         with([](Input& in) { in.gradeNo = 2; in.fbd = 2.7; in.memberFactor = in.cantileverFactor = 1.5; }),
+         with([](Input& in) { in.fcuk = 25; in.fbd = 2.7; in.member = anchorage::Member::Cantilever; in.memberFactor = in.cantileverFactor = 1.5; }),
          std::nullopt},
         {"moisture 1.09", with([](Input& in) { in.moistureFactor = 1.09; in.temperatureFactor = 0; }),
          Check::MoistureFactor},
@@ -179,7 +223,8 @@ TEST(AnchorageDesign, ChecksInOrder) {
 TEST(AnchorageDesign, LoadBearingLengthsNeverBelowTheLeast) {
     Input in = defaults();
     in.fy = 300;
-    in.gradeNo = 5;
+    in.fcuk = 40;
+    in.member = anchorage::Member::Ordinary;
     in.memberFactor = 1.0;
     in.d = 6;
     in.As = anchorage::barArea(6);

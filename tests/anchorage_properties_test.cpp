@@ -28,9 +28,9 @@ Input withDiameter(Input in, double d) {
     in.As = anchorage::barArea(d);
     return in;
 }
-Input withGrade(Input in, int gradeNo) {
-    in.gradeNo = gradeNo;
-    in.fbd = p::ownBondStrength(gradeNo);
+Input withGrade(Input in, int fcuk) {
+    in.fcuk = fcuk;
+    in.fbd = p::ownBondStrength(fcuk);
     return in;
 }
 
@@ -46,12 +46,11 @@ std::vector<Input> grid() {
                             for (bool loadBearing : {true, false}) {
                                 // No bar is set into a cantilever of C20.
                                 if (grade == 1 && member == 2) continue;
-                                Input in = withGrade(withDiameter(defaults(), d), grade);
+                                Input in = withGrade(withDiameter(defaults(), d), 15 + 5 * grade);
                                 in.S1 = s1 * d;
                                 in.S2 = s2 * d;
                                 in.fy = fy;
-                                in.memberFactor = p::members[member].first;
-                                in.cantileverFactor = p::members[member].second;
+                                p::setMember(in, member);
                                 in.loadBearing = loadBearing;
                                 in.zoneNo = 1 + (grade + member) % 4;
                                 in.siteClassNo = 1 + (grade + static_cast<int>(s1)) % 4;
@@ -74,8 +73,8 @@ TEST(AnchorageProperties, EachInputsNeighbours) {
         if (p::accepted(larger)) {
             EXPECT_EQ(p::lengthsGrowWithTheBar(in, larger), "");
         }
-        if (in.gradeNo < 6) {
-            EXPECT_EQ(p::lengthsNotLongerOnStrongerConcrete(in, withGrade(in, in.gradeNo + 1)), "");
+        if (in.fcuk < 45) {
+            EXPECT_EQ(p::lengthsNotLongerOnStrongerConcrete(in, withGrade(in, in.fcuk + 5)), "");
         }
         Input steel = in;
         steel.fy = 360;
@@ -94,8 +93,7 @@ TEST(AnchorageProperties, EachInputsNeighbours) {
         EXPECT_EQ(p::lengthsGrowWithTheDemand(in, more), "");
         const int rank = p::memberRank(in);
         more = in;
-        more.memberFactor = p::members[std::min(2, rank + 1)].first;
-        more.cantileverFactor = p::members[std::min(2, rank + 1)].second;
+        p::setMember(more, std::min(2, rank + 1));
         EXPECT_EQ(p::lengthsGrowWithTheDemand(in, more), "");
         more = in;
         more.moistureFactor += 0.1;
@@ -173,8 +171,8 @@ TEST(AnchorageProperties, FactorsNotBoundedBelowInTheDesign) {
     wetter.temperatureFactor = drier.temperatureFactor = -1;
     drier.moistureFactor = -1;
     wetter.moistureFactor = -0.5;
-    EXPECT_NEAR(anchorage::design(drier).tensionLength, 414, 1e-9);
-    EXPECT_NEAR(anchorage::design(wetter).tensionLength, 207, 1e-9);
+    EXPECT_NEAR(anchorage::design(drier).tensionLength, 455.4, 1e-9);
+    EXPECT_NEAR(anchorage::design(wetter).tensionLength, 227.7, 1e-9);
     EXPECT_TRUE(p::negativeFactor(wetter));
     EXPECT_EQ(p::lengthsGrowWithTheDemand(drier, wetter), "");
 }

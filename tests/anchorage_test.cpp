@@ -47,7 +47,7 @@ TEST_F(Anchorage, DefaultsAndVisibility) {
     const anchorage::Input in = sheet.input();
     EXPECT_EQ(in.fy, 360);
     EXPECT_FALSE(in.plainBars);
-    EXPECT_EQ(in.gradeNo, 3);  // C30
+    EXPECT_EQ(in.fcuk, 30);
     EXPECT_EQ(in.zoneNo, 2);
     EXPECT_EQ(in.siteClassNo, 2);
     EXPECT_EQ(in.memberFactor, 1.15);
@@ -107,12 +107,12 @@ TEST_F(Anchorage, SiteClassesUnderTheSixthZone) {
 
 TEST_F(Anchorage, OptionsOutOfOrder) {
     sheet.userClicked(member(ctl::concrete, 0));
-    EXPECT_EQ(sheet.input().gradeNo, 2);  // C25
+    EXPECT_EQ(sheet.input().fcuk, 25);
     EXPECT_EQ(sheet.input().fbd, 2.7);
     sheet.userClicked(member(ctl::concrete, 4));
-    EXPECT_EQ(sheet.input().gradeNo, 5);  // C40: the bond strength comes from the spacing
+    EXPECT_EQ(sheet.input().fcuk, 40);  // the bond strength comes from the spacing
     sheet.userClicked(member(ctl::concrete, 1));
-    EXPECT_EQ(sheet.input().gradeNo, 1);  // C20
+    EXPECT_EQ(sheet.input().fcuk, 20);
     EXPECT_EQ(sheet.input().fbd, 2.3);
     sheet.userClicked(member(ctl::siteClass, 1));
     EXPECT_EQ(sheet.input().siteClassNo, 1);
@@ -306,7 +306,7 @@ TEST_F(Anchorage, OptionsReachTheDesign) {
     sheet.userClicked(member(ctl::purpose, 1));
     sheet.userClicked(member(ctl::steel, 0));
     const anchorage::Input in = sheet.input();
-    EXPECT_EQ(in.gradeNo, 1);
+    EXPECT_EQ(in.fcuk, 20);
     EXPECT_EQ(in.fbd, 2.3);
     EXPECT_EQ(in.zoneNo, 1);
     EXPECT_EQ(in.siteClassNo, 4);

@@ -8,6 +8,7 @@
 
 #include "bending/bending_design.h"
 #include "common/numeric.h"
+#include "materials/materials.h"
 #include "design_defaults.h"
 
 namespace {
@@ -174,7 +175,8 @@ TEST(BendingDesign, VerdictsAndRefusals) {
         {"M = 1.4 Mu", thinBars(45.5868), Verdict::Strengthen, Step::LagStrain},
         // The root of the compression zone has no value.
         {"discriminant below zero", with([](Input& in) { in.M = 600; }), Verdict::Refused, Step::Data},
-        {"compression zone limit", smallBeam(300), Verdict::BeyondCompressionLimit, Step::Data},
+        // Past the zone limit, but the moment is beyond any strengthening.
+        {"compression zone limit, M > 1.4 Mu", smallBeam(300), Verdict::TooLarge, Step::LagStrain},
         // Values beyond the range of the arithmetic.
         {"b, h 1e300", with([](Input& in) { in.b = in.h = 1e300; }), Verdict::Refused, Step::Data},
         {"h, As 1e200, M 1e250", with([](Input& in) { in.h = in.As = 1e200; in.M = 1e250; }), Verdict::Refused,
@@ -192,6 +194,99 @@ TEST(BendingDesign, VerdictsAndRefusals) {
         EXPECT_EQ(out.reached, c.reached) << c.what;
     }
     EXPECT_EQ(shown(bending::design(thinBars(32.562)).Mu / 1000000, 3), 32.562);
+}
+
+// The member class sets ff and εf (GB 50367-2013 table 4.3.4-1) and the
+// zone limit; C45, C50, HPB300 and HRB500 take their design values, and the
+// bond strength is held within 0.40 .. 0.70.
+TEST(BendingDesign, MemberClassGradesAndConcretes) {
+    auto important = [](Input in) {
+        const materials::MemberClassRow& row = materials::memberClassRow(materials::MemberClass::Important);
+        in.memberClass = row.memberClass;
+        in.epsF = row.epsF;
+        in.ff = materials::sheetGrade("高强度I级")->ff(row.memberClass);
+        return in;
+    };
+    auto layers = [](Input in, int nf) {
+        in.nf = static_cast<std::int16_t>(nf);
+        return in;
+    };
+    auto concrete = [](Input in, const char* grade) {
+        in.fc = materials::concrete(grade)->fc;
+        in.ft = materials::concrete(grade)->ft;
+        return in;
+    };
+    const struct {
+        const char* what;
+        Input in;
+        double x, wf, bf, lc, ffy;
+        bool wider;
+    } cases[] = {
+        // The ordinary member's figures; the important member's sheet was
+        // credited with 2300 where 1600 holds, a width 30% short.
+        {"一般构件", defaults(), 88.55, 0.9983, 206.2, 646.3, 0.572, false},
+        {"重要构件", important(defaults()), 88.55, 1.0, 295.9, 510.5, 0.572, true},
+        {"重要构件, two layers", layers(important(defaults()), 2), 88.55, 1.0, 148.0, 821.0, 0.572, false},
+        {"C45", concrete(defaults(), "C45"), 58.07, 1.0, 161.3, 564.7, 0.7, false},
+        {"C50", concrete(defaults(), "C50"), 52.75, 1.0, 153.8, 564.7, 0.7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome out = bending::design(c.in);
+        EXPECT_EQ(out.verdict, Verdict::Strengthen);
+        EXPECT_EQ(shown(out.x, 2), c.x);
+        EXPECT_EQ(shown(out.wf, 4), c.wf);
+        EXPECT_EQ(shown(out.bf, 1), c.bf);
+        EXPECT_EQ(shown(out.lc, 1), c.lc);
+        EXPECT_DOUBLE_EQ(out.ffy, c.ffy);
+        EXPECT_EQ(out.widerThanBeam, c.wider);
+    }
+    // The limit: 0.75 ξb·ho for an important member, 0.85 ξb·ho otherwise.
+    EXPECT_DOUBLE_EQ(bending::design(important(defaults())).xLimit, 0.75 * 0.8 * 475 / (1 + 360.0 / 660));
+    EXPECT_DOUBLE_EQ(bending::design(defaults()).xLimit, 0.85 * 0.8 * 475 / (1 + 360.0 / 660));
+    // HRB500: ξb·ho = 0.8·ho/(1 + 435/660).
+    Input hrb500 = defaults();
+    hrb500.fy = materials::steelBar("HRB500")->strength;
+    EXPECT_EQ(hrb500.fy, 435);
+    EXPECT_DOUBLE_EQ(bending::design(hrb500).zetaBho, 0.8 * 475 / (1 + 435.0 / 660));
+    EXPECT_EQ(materials::steelBar("HPB300")->strength, 270);
+}
+
+// Held at ξb·ho the bars do not yield: the capacity is taken about them
+// (it was taken about the tension face, too high by a·(fc·b·ξb·ho + fy'·As')).
+TEST(BendingDesign, OverReinforcedCapacityAboutTheTensionBars) {
+    Input in = defaults();
+    in.As = 3000;
+    in.AsPrime = 0;
+    in.M = 320;
+    const Outcome out = bending::design(in);
+    EXPECT_EQ(out.xPrime, out.zetaBho);
+    EXPECT_EQ(shown(out.Mu / 1e6, 2), 309.47);
+    // Between Mu and 1.4 Mu the zone of an over-reinforced beam is past
+    // the limit: no sheet strengthens it.
+    EXPECT_EQ(out.verdict, Verdict::BeyondCompressionLimit);
+    // Below Mu nothing is needed, whatever the zone after strengthening.
+    in.M = 280;
+    EXPECT_EQ(bending::design(in).verdict, Verdict::NotNeeded);
+}
+
+// The strengthened zone is compared with its limit before it is raised to
+// 2a (a width of 71.0 mm was given past the limit).
+TEST(BendingDesign, ZoneLimitBeforeTwiceTheCover) {
+    Input in = defaults();
+    in.b = 1000;
+    in.h = 100;
+    in.a = 20;
+    in.As = 1811;
+    in.AsPrime = 0;
+    in.fy = 300;
+    in.Mok = 5;
+    in.M = 33;
+    const Outcome out = bending::design(in);
+    EXPECT_EQ(shown(out.xComputed, 2), 37.83);
+    EXPECT_DOUBLE_EQ(out.xLimit, 37.4);
+    EXPECT_EQ(out.verdict, Verdict::BeyondCompressionLimit);
+    EXPECT_EQ(out.reached, Step::Data);
 }
 
 TEST(BendingDesign, LagCoefficientAtTheTableEnds) {

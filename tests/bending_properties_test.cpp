@@ -228,7 +228,7 @@ std::vector<Input> sheets(const Input& in) {
         for (const auto& thickness : materials::sheetThicknesses())
             for (const auto& layers : materials::layerCounts()) {
                 Input s = in;
-                s.ff = grade.ff;
+                s.ff = grade.ff(in.memberClass);
                 s.ef = grade.ef;
                 s.tf = thickness.tf;
                 s.nf = static_cast<std::int16_t>(layers.nf);

@@ -7,7 +7,8 @@
 
 namespace testing_support {
 
-// The sheet's defaults: C30, 三级, 高强度I级, 0.111 mm, one layer, one row.
+// The sheet's defaults but for the member class: C30, 三级, 高强度I级,
+// 0.111 mm, one layer, one row, 一般构件 (ff 2300, εf 0.01).
 inline bending::Input bendingDefaults() {
     bending::Input in;
     in.b = 250;
@@ -22,14 +23,17 @@ inline bending::Input bendingDefaults() {
     in.fy = 360;
     in.ff = 2300;
     in.ef = 230000;
+    in.epsF = 0.01;
+    in.memberClass = materials::MemberClass::Ordinary;
     in.tf = 0.111;
     in.nf = 1;
     return in;
 }
 
-// The sheet's defaults: C30, 一级 stirrups ϕ8 @ 200 with two legs, 高强度I级
-// 0.111 mm in one layer, strips 300 high at 200, glued or steel-anchored
-// U-hoops under uniform load (λ = 3).
+// The sheet's defaults but for the member class: C30, 一级 stirrups ϕ8 @ 200
+// with two legs, 高强度I级 0.111 mm in one layer for 一般构件 (ff 2300),
+// strips 300 high at 200, glued or steel-anchored U-hoops under uniform
+// load (λ = 3).
 inline shear::Input shearDefaults() {
     shear::Input in;
     in.b = 250;
@@ -63,9 +67,10 @@ inline anchorage::Input anchorageDefaults() {
     in.S1 = 150;
     in.S2 = 75;
     in.fy = 360;
-    in.gradeNo = 3;
+    in.fcuk = 30;
     in.zoneNo = 2;
     in.siteClassNo = 2;
+    in.member = anchorage::Member::Important;
     in.memberFactor = 1.15;
     in.cantileverFactor = 1.0;
     in.moistureFactor = 1.1;

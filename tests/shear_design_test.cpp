@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "shear/shear_design.h"
 #include "design_defaults.h"
+#include "materials/materials.h"
 
 namespace {
 
@@ -46,6 +47,41 @@ TEST(ShearDesign, DefaultsStrengthen) {
     EXPECT_FALSE(out.stripsTooWide);
     EXPECT_NEAR(out.Sfn, 200 - out.bf, 1e-9);
     EXPECT_FALSE(out.waistStrip);
+}
+
+// The member class sets ff (GB 50367-2013 table 4.3.4-1): the defaults'
+// strips were 30% too narrow for an important member. HRB500 stirrups are
+// taken at 360 in shear.
+TEST(ShearDesign, MemberClassAndStirrupGrades) {
+    const struct {
+        const char* what;
+        double ff, fyv;
+        std::int16_t nf;
+        double bf;
+        Verdict verdict;
+        bool tooWide;
+    } cases[] = {
+        {"一般构件", 2300, 210, 1, 157.08, Verdict::Strengthen, false},
+        {"重要构件", 1600, 210, 1, 225.80, Verdict::Strengthen, true},
+        {"重要构件, two layers", 1600, 210, 2, 112.90, Verdict::Strengthen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input in = defaults();
+        in.ff = c.ff;
+        in.fyv = c.fyv;
+        in.nf = c.nf;
+        const Outcome out = shear::design(in);
+        EXPECT_NEAR(out.bf, c.bf, 0.005);
+        EXPECT_EQ(out.verdict, c.verdict);
+        EXPECT_EQ(out.stripsTooWide, c.tooWide);
+    }
+    EXPECT_EQ(materials::sheetGrade("高强度I级")->ff(materials::MemberClass::Important), 1600);
+    EXPECT_EQ(materials::sheetGrade("高强度II级")->ff(materials::MemberClass::Important), 1400);
+    EXPECT_EQ(materials::stirrupStrength(*materials::steelBar("HRB500")), 360);
+    EXPECT_EQ(materials::stirrupStrength(*materials::steelBar("HPB300")), 270);
+    EXPECT_EQ(materials::concrete("C50")->fc, 23.1);
+    EXPECT_EQ(materials::concrete("C45")->ft, 1.80);
 }
 
 TEST(ShearDesign, VerdictsAndDetailing) {
@@ -104,7 +140,9 @@ TEST(ShearDesign, CapacityByLoadType) {
          383, true},
         {"other, ao 1000", loaded(Load::Other, 1000, 200, 200), 1.75 / (1000.0 / 475 + 1), 145.84, Verdict::Strengthen,
          338, true},
-        {"concentrated, no distance (λ 1.5)", loaded(Load::Concentrated, 0, 200, 200), 0.7, 169.01,
+        // λ 1.5 gives the largest αcv: without a distance it is no safe
+        // fallback (the sheet then calculates nothing).
+        {"concentrated, ao 500 (λ 1.5)", loaded(Load::Concentrated, 500, 200, 200), 0.7, 169.01,
          Verdict::Strengthen, 229, true},
         {"uniform, V 180, Sf 120", loaded(Load::Uniform, 0, 180, 120), 0.7, 169.01, Verdict::Strengthen, 33, false},
     };
@@ -191,11 +229,12 @@ TEST(ShearDesign, ShearSpanRatio) {
         {Load::Concentrated, 500, 475, SpanRule::RaisedTo1_5, 1.5},
         {Load::Other, 2000, 475, SpanRule::LoweredTo3, 3},
         {Load::Other, 712.5, 475, SpanRule::AsComputed, 1.5},
-        {Load::Concentrated, 0, 475, SpanRule::NoDistance, 1.5},
-        {Load::Other, -100, 475, SpanRule::NoDistance, 1.5},
+        // No usable distance: no λ.
+        {Load::Concentrated, 0, 475, SpanRule::NoDistance, 0},
+        {Load::Other, -100, 475, SpanRule::NoDistance, 0},
         // A beam as high as its cover has no shear span; a cover larger
         // than the height gives a negative ratio.
-        {Load::Concentrated, 1000, 0, SpanRule::NoDistance, 1.5},
+        {Load::Concentrated, 1000, 0, SpanRule::NoDistance, 0},
         {Load::Other, 1000, -100, SpanRule::RaisedTo1_5, 1.5},
     };
     for (const auto& c : cases) {

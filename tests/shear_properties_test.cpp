@@ -163,12 +163,13 @@ TEST(ShearProperties, StrongerBeamsAndMoreSheetInPairs) {
         for (int nf = 1; nf <= 4; ++nf)
             for (const auto& t : materials::sheetThicknesses())
                 for (const auto& g : materials::sheetGrades())
+                  for (const auto& c : materials::memberClasses())
                     for (double lambda : {1.5, 2.0, 3.0})
                         for (int form = 2; form >= 0; --form) {
                             Input x = in;
                             x.nf = static_cast<std::int16_t>(nf);
                             x.tf = t.tf;
-                            x.ff = g.ff;
+                            x.ff = g.ff(c.memberClass);
                             x.lambda = lambda;
                             x.psiVb3 = p::hoopForms[form].psi3;
                             x.psiVb15 = p::hoopForms[form].psi15;

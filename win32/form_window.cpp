@@ -262,7 +262,9 @@ LRESULT FormWindow::colours(HDC dc, HWND child, bool edit) {
     const Item* item = itemOf(child);
     if (!item) return 0;
     const ui::Control& c = *item->desc;
-    SetTextColor(dc, c.fore ? colour(*c.fore) : GetSysColor(edit ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    SetTextColor(dc, item->dimmed ? colour(ui::dimmedText)
+                     : c.fore     ? colour(*c.fore)
+                                  : GetSysColor(edit ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
     if (c.back) {
         SetBkColor(dc, colour(*c.back));
         return reinterpret_cast<LRESULT>(brushFor(*c.back));
@@ -298,7 +300,7 @@ void FormWindow::drawItem(const DRAWITEMSTRUCT& d) {
     }
     RECT client;
     GetClientRect(d.hwndItem, &client);
-    SetTextColor(d.hDC, c.fore ? colour(*c.fore) : GetSysColor(COLOR_BTNTEXT));
+    SetTextColor(d.hDC, item->dimmed ? colour(ui::dimmedText) : c.fore ? colour(*c.fore) : GetSysColor(COLOR_BTNTEXT));
     drawCaptionOf(d.hDC, *item, client, c.align == ui::Align::Center);
 }
 
@@ -498,7 +500,7 @@ void FormWindow::refresh() {
     shownRevision_ = core_.revision();
     HWND focused = GetFocus();
     updating_ = true;
-    for (const Item& item : items_) {
+    for (Item& item : items_) {
         const ui::Control& c = *item.desc;
         const std::string name = c.name();
         if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture) {
@@ -516,6 +518,10 @@ void FormWindow::refresh() {
         const bool visible = core_.visible(name);
         if (((GetWindowLongW(item.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
             ShowWindow(item.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+        if (const bool dim = core_.dimmed(name); item.dimmed != dim) {
+            item.dimmed = dim;
+            InvalidateRect(item.hwnd, nullptr, TRUE);
+        }
     }
     updating_ = false;
     if (changed) arrangeFocus(focused);

@@ -55,6 +55,7 @@ private:
         const ui::Control* desc = nullptr;
         HWND hwnd = nullptr;
         int frame = -1;  // the item of the group box holding it, or -1
+        bool dimmed = false;  // drawn greyed: a stale result
     };
 
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);

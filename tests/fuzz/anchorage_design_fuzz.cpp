@@ -23,17 +23,16 @@ Input withDiameter(Input in, double d) {
 }
 
 void grade(Input& in, int gradeNo) {
-    in.gradeNo = gradeNo;
-    in.fbd = p::ownBondStrength(gradeNo);
+    in.fcuk = 15 + 5 * gradeNo;
+    in.fbd = p::ownBondStrength(in.fcuk);
 }
 
 void member(Input& in, int rank) {
-    in.memberFactor = p::members[rank].first;
-    in.cantileverFactor = p::members[rank].second;
+    p::setMember(in, rank);
 }
 
 // The ribbed bars (一级, the plain bar, is refused).
-const double steels[] = {300, 360};
+const double steels[] = {300, 360, 435};
 
 }  // namespace
 
@@ -42,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in = withDiameter(Input{}, bytes.number(6, 32));
     in.S1 = 5 * in.d + std::fabs(bytes.number(0, 200));
     in.S2 = 2.5 * in.d + std::fabs(bytes.number(0, 100));
-    in.fy = steels[bytes.choice(2)];
+    in.fy = steels[bytes.choice(3)];
     grade(in, 1 + bytes.choice(6));
     in.zoneNo = 1 + bytes.choice(4);
     in.siteClassNo = 1 + bytes.choice(4);
@@ -58,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int respect = bytes.choice(5);
         switch (respect) {
         case 0: other = withDiameter(in, bytes.next(in.d, 6, 32)); break;
-        case 1: grade(other, in.gradeNo + bytes.choice(7 - in.gradeNo)); break;
-        case 2: other.fy = std::max(in.fy, steels[bytes.choice(2)]); break;
+        case 1: grade(other, (in.fcuk - 15) / 5 + bytes.choice(7 - (in.fcuk - 15) / 5)); break;
+        case 2: other.fy = std::max(in.fy, steels[bytes.choice(3)]); break;
         case 3:
             other.S1 = std::max(in.S1, bytes.next(in.S1, 0, 400));
             other.S2 = std::max(in.S2, bytes.next(in.S2, 0, 200));

@@ -18,14 +18,17 @@ using bending::Input;
 
 void sheet(fuzzing::Bytes& bytes, Input& in) {
     const auto& grade = materials::sheetGrades()[bytes.choice(2)];
-    in.ff = grade.ff;
+    const auto& memberClass = materials::memberClasses()[bytes.choice(2)];
+    in.ff = grade.ff(memberClass.memberClass);
     in.ef = grade.ef;
+    in.epsF = memberClass.epsF;
+    in.memberClass = memberClass.memberClass;
     in.tf = materials::sheetThicknesses()[bytes.choice(4)].tf;
     in.nf = static_cast<std::int16_t>(1 + bytes.choice(4));
 }
 
 void concrete(fuzzing::Bytes& bytes, Input& in) {
-    const auto& c = materials::concretes()[bytes.choice(6)];
+    const auto& c = materials::concretes()[bytes.choice(8)];
     in.fc = c.fc;
     in.ft = c.ft;
 }
@@ -48,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.Mok = std::fabs(bytes.number(0, 500));
     in.M = std::fabs(bytes.number(0, 1500));
     concrete(bytes, in);
-    in.fy = materials::steelBars()[bytes.choice(3)].strength;
+    in.fy = materials::steelBars()[bytes.choice(5)].strength;
     sheet(bytes, in);
     in.twoBarRows = bytes.byte() & 1;
     if (in.h < in.a) std::swap(in.h, in.a);

@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.Sf = to16(bytes.whole(1, 32767, 50, 400));
     in.hf = std::fabs(bytes.number(50, 1000));
     in.nf = to16(bytes.whole(1, 4, 1, 4));
-    const auto& concrete = materials::concretes()[bytes.choice(6)];
+    const auto& concrete = materials::concretes()[bytes.choice(8)];
     in.fc = concrete.fc;
     in.ft = concrete.ft;
-    in.fyv = materials::steelBars()[bytes.choice(3)].strength;
-    in.ff = materials::sheetGrades()[bytes.choice(2)].ff;
+    in.fyv = materials::stirrupStrength(materials::steelBars()[bytes.choice(5)]);
+    in.ff = materials::sheetGrades()[bytes.choice(2)].ff(materials::memberClasses()[bytes.choice(2)].memberClass);
     in.tf = materials::sheetThicknesses()[bytes.choice(4)].tf;
     in.lambda = shearSpan(bytes);
     hoopForm(in, bytes.choice(3));
@@ -83,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (bytes.choice(5)) {
             case 0: other.n = to16(std::min(10, in.n + 1 + bytes.choice(9))); break;
             case 1: other.Asv = std::max(in.Asv, shear::legArea(4 + std::fabs(bytes.number(0, 30)))); break;
-            case 2: other.fyv = std::max(in.fyv, double(materials::steelBars()[bytes.choice(3)].strength)); break;
+            case 2: other.fyv = std::max(in.fyv, materials::stirrupStrength(materials::steelBars()[bytes.choice(5)])); break;
             case 3: other.s = to16(std::max(50, in.s - 1 - bytes.choice(350))); break;
             default: {
-                const auto& c = materials::concretes()[bytes.choice(6)];
+                const auto& c = materials::concretes()[bytes.choice(8)];
                 if (c.ft >= in.ft) other.fc = c.fc, other.ft = c.ft;
             }
             }
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (bytes.choice(7)) {
             case 0: other.nf = to16(std::min(4, in.nf + 1 + bytes.choice(3))); break;
             case 1: other.tf = std::max(in.tf, materials::sheetThicknesses()[bytes.choice(4)].tf); break;
-            case 2: other.ff = std::max(in.ff, materials::sheetGrades()[bytes.choice(2)].ff); break;
+            case 2: other.ff = std::max(in.ff, materials::sheetGrades()[bytes.choice(2)].ffOrdinary); break;
             case 3: other.hf = std::fabs(bytes.next(in.hf, 50, 1000)); break;
             case 4: other.Sf = to16(std::max(1, in.Sf - 1 - bytes.u16() % 400)); break;
             case 5: other.lambda = std::max(in.lambda, shearSpan(bytes)); break;

@@ -22,16 +22,29 @@ using ::anchorage::Verdict;
 // demanding (一般构件) to the most (悬挑结构构件).
 inline constexpr std::pair<double, double> members[] = {{1.0, 1.0}, {1.15, 1.0}, {1.5, 1.5}};
 
+// The member option of each rank.
+inline constexpr ::anchorage::Member memberOptions[] = {::anchorage::Member::Ordinary, ::anchorage::Member::Important,
+                                                        ::anchorage::Member::Cantilever};
+
+// An input set to the member of a rank.
+inline void setMember(Input& in, int rank) {
+    in.member = memberOptions[rank];
+    in.memberFactor = members[rank].first;
+    in.cantileverFactor = members[rank].second;
+}
+
 // The rank of a member option, or -1.
 inline int memberRank(const Input& in) {
     for (int i = 0; i < 3; ++i)
-        if (members[i].first == in.memberFactor && members[i].second == in.cantileverFactor) return i;
+        if (members[i].first == in.memberFactor && members[i].second == in.cantileverFactor &&
+            memberOptions[i] == in.member)
+            return i;
     return -1;
 }
 
 // The bond strength the sheet sets for C20 and C25 (the others take theirs
 // from the spacing class).
-inline double ownBondStrength(int gradeNo) { return gradeNo == 1 ? 2.3 : gradeNo == 2 ? 2.7 : 0; }
+inline double ownBondStrength(int fcuk) { return fcuk == 20 ? 2.3 : fcuk == 25 ? 2.7 : 0; }
 
 // The input the sheet builds once its checks pass (::anchorage::failedCheck:
 // a diameter of 6 to 32, the spacing at least 5d and the edge distance at
@@ -42,23 +55,23 @@ inline double ownBondStrength(int gradeNo) { return gradeNo == 1 ? 2.3 : gradeNo
 inline bool accepted(const Input& in) {
     return common::allFinite({in.d, in.S1, in.S2, in.moistureFactor, in.temperatureFactor}) &&
            !::anchorage::failedCheck(in) && in.As == ::anchorage::barArea(in.d) &&
-           (in.fy == 210 || in.fy == 300 || in.fy == 360) && in.plainBars == (in.fy == 210) && in.gradeNo >= 1 &&
-           in.gradeNo <= 6 &&
-           (in.gradeNo > 2 || in.fbd == ownBondStrength(in.gradeNo)) && in.zoneNo >= 1 && in.zoneNo <= 4 &&
+           (in.fy == 210 || in.fy == 300 || in.fy == 360 || in.fy == 435) && in.plainBars == (in.fy == 210) &&
+           in.fcuk >= 20 && in.fcuk <= 45 && in.fcuk % 5 == 0 &&
+           (in.fcuk > 25 || in.fbd == ownBondStrength(in.fcuk)) && in.zoneNo >= 1 && in.zoneNo <= 4 &&
            in.siteClassNo >= 1 && in.siteClassNo <= 4 && memberRank(in) >= 0;
 }
 
 inline bool equal(const Input& x, const Input& y) {
-    return x.d == y.d && x.As == y.As && x.S1 == y.S1 && x.S2 == y.S2 && x.fy == y.fy && x.gradeNo == y.gradeNo &&
+    return x.d == y.d && x.As == y.As && x.S1 == y.S1 && x.S2 == y.S2 && x.fy == y.fy && x.fcuk == y.fcuk &&
            x.fbd == y.fbd && x.zoneNo == y.zoneNo && x.siteClassNo == y.siteClassNo &&
-           x.memberFactor == y.memberFactor && x.cantileverFactor == y.cantileverFactor &&
+           x.member == y.member && x.memberFactor == y.memberFactor && x.cantileverFactor == y.cantileverFactor &&
            x.moistureFactor == y.moistureFactor && x.temperatureFactor == y.temperatureFactor &&
            x.loadBearing == y.loadBearing && x.plainBars == y.plainBars;
 }
 
 inline std::string describe(const Input& in) {
     return "d " + exact(in.d) + " S1 " + exact(in.S1) + " S2 " + exact(in.S2) + " fy " + exact(in.fy) + " C" +
-           std::to_string(15 + 5 * in.gradeNo) + " zone " + std::to_string(in.zoneNo) + " site " +
+           std::to_string(in.fcuk) + " zone " + std::to_string(in.zoneNo) + " site " +
            std::to_string(in.siteClassNo) + " member " + exact(in.memberFactor) + " moisture " +
            exact(in.moistureFactor) + " temperature " + exact(in.temperatureFactor) +
            (in.loadBearing ? " load-bearing" : " constructional");
@@ -151,15 +164,15 @@ inline std::string lengthsGrowWithTheBar(Input smaller, Input larger) {
 // spacing class), and the seismic factor is 1.1 or 1.25 below C30 and 1.0
 // from C30.
 inline std::string lengthsNotLongerOnStrongerConcrete(Input weaker, Input stronger) {
-    if (weaker.gradeNo > stronger.gradeNo) std::swap(weaker, stronger);
-    if (!pairOf(weaker, stronger, [](Input& c, const Input& o) { c.gradeNo = o.gradeNo, c.fbd = o.fbd; }))
+    if (weaker.fcuk > stronger.fcuk) std::swap(weaker, stronger);
+    if (!pairOf(weaker, stronger, [](Input& c, const Input& o) { c.fcuk = o.fcuk, c.fbd = o.fbd; }))
         return "not a pair of concretes";
     const Outcome a = ::anchorage::design(weaker), b = ::anchorage::design(stronger);
     if (a.verdict != Verdict::Designed || b.verdict != Verdict::Designed) return {};
     const std::string f = noShorter(lengths(b), lengths(a));
     return f.empty() ? f
-                     : f + " (in reverse) from C" + std::to_string(15 + 5 * weaker.gradeNo) + " to C" +
-                           std::to_string(15 + 5 * stronger.gradeNo) + " at " + describe(weaker);
+                     : f + " (in reverse) from C" + std::to_string(weaker.fcuk) + " to C" +
+                           std::to_string(stronger.fcuk) + " at " + describe(weaker);
 }
 
 // A stronger bar never needs a shorter anchorage and pulls out at a larger
@@ -213,7 +226,7 @@ inline std::string lengthsGrowWithTheDemand(Input less, Input more) {
     };
     if (!dominates(more, less)) std::swap(less, more);
     if (!dominates(more, less) || !pairOf(less, more, [](Input& c, const Input& o) {
-            c.zoneNo = o.zoneNo, c.siteClassNo = o.siteClassNo, c.memberFactor = o.memberFactor;
+            c.zoneNo = o.zoneNo, c.siteClassNo = o.siteClassNo, c.memberFactor = o.memberFactor, c.member = o.member;
             c.cantileverFactor = o.cantileverFactor, c.moistureFactor = o.moistureFactor;
             c.temperatureFactor = o.temperatureFactor;
         }))

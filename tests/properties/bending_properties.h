@@ -30,7 +30,10 @@ inline bool accepted(const Input& in) {
     bool concrete = false, steel = false, grade = false, thickness = false;
     for (const auto& c : materials::concretes()) concrete = concrete || (c.fc == in.fc && c.ft == in.ft);
     for (const auto& s : materials::steelBars()) steel = steel || s.strength == in.fy;
-    for (const auto& g : materials::sheetGrades()) grade = grade || (g.ff == in.ff && g.ef == in.ef);
+    for (const auto& g : materials::sheetGrades())
+        for (const auto& c : materials::memberClasses())
+            grade = grade || (g.ff(c.memberClass) == in.ff && g.ef == in.ef && c.epsF == in.epsF &&
+                              c.memberClass == in.memberClass);
     for (const auto& t : materials::sheetThicknesses()) thickness = thickness || t.tf == in.tf;
     return common::allFinite({in.b, in.h, in.a, in.As, in.AsPrime, in.Mok, in.M}) && in.b > 0 && in.h > 0 &&
            in.As > 0 && in.AsPrime >= 0 && in.M >= 0 && in.a > 0 && in.h > in.a && in.Mok >= 0 && in.M > in.Mok &&
@@ -80,13 +83,13 @@ inline double widthRounding(const Input& in, const Outcome& out) {
         (roundingOf(in.fc * in.b * in.h) + roundingOf(in.fy * in.AsPrime) + roundingOf(in.fy * in.As)) /
         (wf * in.ff * sheet);
     const double moment =
-        (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * 0.01 * in.ef * wf * sheet);
+        (roundingOf(in.M * 1e6) + roundingOf(in.fy * in.As * in.h)) / ((in.h - in.a) * in.epsF * in.ef * wf * sheet);
     // At x = 2a a capped wf (1.0) carries no rounding, and its terms may
     // be beyond the arithmetic (x = 2a of a subnormal cover).
     const bool wfRounds = !out.atTwoA || out.wf < 1;
     const double utilisation =
         wfRounds ? std::fabs(out.bf) * roundingOf(0.00264 * in.h / out.x + 0.0033 + out.epsFo) /
-                       (::bending::designStrain * wf)
+                       (in.epsF * wf)
                  : 0;
     return force + moment + utilisation + roundingOf(out.bf);
 }
@@ -311,7 +314,7 @@ inline std::string sheetNotWiderWithMoreSheet(Input lesser, Input more) {
 // as the outcome's value; the result fields show the verdict's texts.
 inline std::string reportMatches(const Input& in) {
     const Outcome out = ::bending::design(in);
-    const ::bending::ResultTexts r = ::bending::resultTexts(in, out);
+    const ::bending::ResultTexts r = ::bending::resultTexts(in, out, "高强度I级");
     const report::Sections sections = ::bending::reportSections(in, out, {"C30", "三级钢", "单排"}, r);
     namespace at_ = ::bending::section;
     const struct {

@@ -36,8 +36,8 @@ inline constexpr HoopForm hoopForms[] = {{1.0, 0.68, 0.32}, {0.92, 0.63, 0.29}, 
 inline bool accepted(const Input& in) {
     bool concrete = false, steel = false, grade = false, thickness = false, hoop = false;
     for (const auto& c : materials::concretes()) concrete = concrete || (c.fc == in.fc && c.ft == in.ft);
-    for (const auto& s : materials::steelBars()) steel = steel || s.strength == in.fyv;
-    for (const auto& g : materials::sheetGrades()) grade = grade || g.ff == in.ff;
+    for (const auto& s : materials::steelBars()) steel = steel || materials::stirrupStrength(s) == in.fyv;
+    for (const auto& g : materials::sheetGrades()) grade = grade || g.ffImportant == in.ff || g.ffOrdinary == in.ff;
     for (const auto& t : materials::sheetThicknesses()) thickness = thickness || t.tf == in.tf;
     for (const auto& f : hoopForms)
         hoop = hoop || (f.psi3 == in.psiVb3 && f.psi15 == in.psiVb15 && f.step == in.psiVbStep);
