@@ -4,6 +4,7 @@
 // themselves are tested on the design (bending_design_test.cpp).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,16 @@ const char* const resultFields[] = {ctl::gradeResult,    ctl::thicknessResult,  
 
 std::string layersOption(int member) { return ctl::layers.member(member); }
 
+// The sheet as loaded, set to an ordinary member: the figures of the
+// worked examples (ff 2300, εf 0.01).
 class Bending : public ::testing::Test {
 protected:
     FakeServices services;
     bending::BendingSheet sheet{services};
-    void SetUp() override { sheet.load(); }
+    void SetUp() override {
+        sheet.load();
+        sheet.userClicked(ctl::memberClass.member(1));
+    }
 
     void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
     void calculate() { sheet.userClicked(ctl::calculate); }
@@ -45,14 +51,14 @@ protected:
     }
 };
 
-TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
+TEST_F(Bending, OrdinaryMemberStrengthensWithEveryLineOfTheReport) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(results(), (std::vector<std::string>{"高强度I级,面积质量<=300且不得采取预浸法生产的材料", "0.111mm",
                                                    "1层", "宜选用A级胶", "646.3mm", "206.2mm"}));
 
     EXPECT_EQ(sheet.sections()[bending::section::basicData], "基本资料：" + crlf + "计算参数:梁截面250x500");
-    EXPECT_EQ(sheet.sections()[bending::section::material], "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "混凝土保护层厚度:25mm  钢筋排数:单排");
+    EXPECT_EQ(sheet.sections()[bending::section::material], "混凝土强度等级为:C30  钢筋级别:三级钢" + crlf + "钢筋合力点至边缘距离a:25mm  钢筋排数:单排");
     EXPECT_EQ(sheet.sections()[bending::section::moment], "加固前弯矩值:150KN.M   加固后弯矩值:220KN.M" + crlf +
                                     "受拉钢筋面积:1257mm\uE010受压钢筋面积:509mm\uE010" + crlf);
     EXPECT_EQ(sheet.sections()[bending::section::capacity],
@@ -60,13 +66,13 @@ TEST_F(Bending, DefaultsStrengthenWithEveryLineOfTheReport) {
                   "x'= fy* (As - As') / (fc * b)=75.32mm" + crlf +
                   "当x'≤2a时，x'取2a，当x'>ζbho(ζb界限受压区高度)时，x'取ζbho" + crlf +
                   "当x'=2a时，Mu= fy * As * (h - 2 * a)" + crlf +
-                  "当x'>ζbho时，Mu = fc * b * x' * (h - x' / 2) + fy * As' * (h - a)" + crlf +
+                  "当x'>ζbho时，Mu = fc * b * x' * (ho - x' / 2) + fy' * As' * (ho - a)" + crlf +
                   "当2a<x'≤ζbho时，Mu=fc * b * x' * (h - x' / 2) + fy'* As' * (h - a) - fy'* As * a" + crlf +
                   "综合以上三个公式选择判断后计算：Mu=200.22KN.M" + crlf + crlf +
                   "若M>1.4Mu时则无法加固,M<Mu则无需加固。其余情况按加固处理如下:");
     EXPECT_EQ(sheet.sections()[bending::section::compressionZone],
-              "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)" + crlf +
-                  "故做如下判断:相对受压区高度x" + crlf + "当x≤2a时,x取2a" + crlf + "当2a<x'≤0.75ζbho时" + crlf +
+              "经过加固后的梁根据规范要求一般构件不得大于0.85ζbho(ζb界限受压区高度)" + crlf +
+                  "故做如下判断:相对受压区高度x" + crlf + "当x≤2a时,x取2a" + crlf + "当2a<x'≤0.85ζbho时" + crlf +
                   "x=(fc * b * h - Sqr((fc * b * h) * (fc * b * h) + 2 * fc * b * (fy * As' * (h - a) - fy * As * a "
                   "- M ))) / (fc * b)" +
                   crlf + "其中M为加固后的弯矩值" + crlf + "代入数据计算x=88.55mm." + crlf);
@@ -124,6 +130,7 @@ TEST_F(Bending, WidthsToTodaysCode) {
         FakeServices fresh;
         bending::BendingSheet s{fresh};
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         for (const auto& [box, text] : c.boxes) s.userTextEdited(box, text);
         s.userClicked(layersOption(c.layersMember));
         s.userClicked(ctl::calculate);
@@ -157,6 +164,7 @@ TEST_F(Bending, LayerOptionsReachTheResults) {
         FakeServices fresh;
         bending::BendingSheet s{fresh};
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userClicked(layersOption(c.member));
         s.userClicked(ctl::calculate);
         EXPECT_EQ(s.text(ctl::layersResult), c.layers);
@@ -203,9 +211,19 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
         const char* moment;
         const char* message;
     };
-    for (const Case& c : {Case{"600", "数据异常，请核实后输入"}, Case{"300", "超出界限受压区高度，不能加固"}}) {
-        if (std::string(c.moment) == "300") smallBeam("300");
-        else type(ctl::momentAfter, c.moment);
+    // 33 on a slab strip whose zone x = 37.83 passes 0.85·ξb·ho = 37.4 before
+    // it is raised to 2a = 40 (a width of 71.0 mm was given).
+    for (const Case& c : {Case{"600", "数据异常，请核实后输入"}, Case{"33", "超出界限受压区高度，不能加固"}}) {
+        if (std::string(c.moment) == "33") {
+            type(ctl::beamWidth, "1000");
+            type(ctl::beamHeight, "100");
+            type(ctl::barDistance, "20");
+            type(ctl::tensionBars, "1811");
+            type(ctl::compressionBars, "0");
+            type(ctl::momentBefore, "5");
+            sheet.userClicked(ctl::steel.member(4));
+        }
+        type(ctl::momentAfter, c.moment);
         services.messages.clear();
         calculate();
         EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
@@ -221,6 +239,19 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
             EXPECT_EQ(*s, "") << c.moment;
         EXPECT_EQ(sheet.text(ctl::momentAfter), c.moment);
     }
+    // Below Mu nothing is needed, whatever the zone after strengthening: an
+    // over-reinforced beam (Mu 309.47) under 280 was told it cannot be
+    // strengthened.
+    type(ctl::beamWidth, "250");
+    type(ctl::beamHeight, "500");
+    type(ctl::barDistance, "25");
+    type(ctl::tensionBars, "3000");
+    sheet.userClicked(ctl::steel.member(5));
+    type(ctl::momentAfter, "280");
+    services.messages.clear();
+    calculate();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(sheet.text(ctl::widthResult), "原梁满足，无需加固");
 }
 
 TEST_F(Bending, InputChecksInOrder) {
@@ -234,13 +265,13 @@ TEST_F(Bending, InputChecksInOrder) {
         {ctl::beamWidth, "abc", "请输入有效的梁宽"},
         {ctl::beamWidth, "4,200", "请输入有效的梁宽"},
         {ctl::momentBefore, "", "请输入有效的加固前弯矩"},
-        {ctl::barDistance, "\xe3\x80\x80", "请输入有效的混凝土保护层厚度"},  // an ideographic space
+        {ctl::barDistance, "\xe3\x80\x80", "请输入有效的钢筋合力点至边缘距离a"},  // an ideographic space
         {ctl::beamHeight, "-1", "数据异常请重新输入梁高"},
         {ctl::tensionBars, "", "请输入有效的受拉钢筋面积"},
         {ctl::compressionBars, "-0.1", "数据异常请重新输入受压钢筋面积"},
         {ctl::momentAfter, "-220", "数据异常请重新输入加固后的弯矩,均按正弯矩输入"},
-        {ctl::barDistance, "0", "数据异常请重新输入保护层厚度"},
-        {ctl::barDistance, "500", "数据异常请重新输入保护层厚度"},  // cover equal to the height
+        {ctl::barDistance, "0", "数据异常请重新输入钢筋合力点至边缘距离a"},
+        {ctl::barDistance, "500", "数据异常请重新输入钢筋合力点至边缘距离a"},  // cover equal to the height
         {ctl::momentBefore, "-1", "数据异常请重新输入加固前的弯矩,均按正弯矩输入"},
         {ctl::momentBefore, "220", "输错了！加固后弯矩比加固前小"},  // equal moments
         {ctl::momentAfter, "100", "输错了！加固后弯矩比加固前小"},
@@ -249,6 +280,7 @@ TEST_F(Bending, InputChecksInOrder) {
         FakeServices fresh;
         bending::BendingSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userTextEdited(c.box, c.text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
@@ -306,6 +338,7 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
         FakeServices fresh;
         bending::BendingSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         std::string what;
         for (const auto& [box, text] : c.inputs) {
             s.userTextEdited(box, text);
@@ -325,6 +358,81 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
         }
         for (const char* f : resultFields) EXPECT_EQ(s.text(f).find('-'), std::string::npos) << what << f;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// As the sheet opens: an important member (ff 1600, εf 0.007), whose sheet
+// is wider than the beam in one layer and fits in two.
+TEST(BendingImportantMember, DefaultsAndTwoLayers) {
+    FakeServices services;
+    bending::BendingSheet sheet{services};
+    sheet.load();
+    EXPECT_TRUE(sheet.checked(ctl::memberClass.member(0)));
+    sheet.userClicked(ctl::calculate);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"碳纤维布宽度大于梁宽，请增加层数或厚度"});
+    EXPECT_EQ(sheet.text(ctl::widthResult), "295.9mm");
+    EXPECT_EQ(sheet.text(ctl::bondLengthResult), "510.5mm");
+    EXPECT_EQ(sheet.text(ctl::gradeResult), "高强度I级,面积质量<=300且不得采取预浸法生产的材料");
+    sheet.userClicked(ctl::layers.member(3));
+    services.messages.clear();
+    sheet.userClicked(ctl::calculate);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(sheet.text(ctl::widthResult), "148.0mm");
+    EXPECT_EQ(sheet.text(ctl::bondLengthResult), "821.0mm");
+}
+
+// A result never stands beside other inputs: after a change of any box or
+// option, the report, printing and the book say so and write nothing, and
+// the result fields are greyed, until 计算 runs again (a book for M 250 was
+// written beside a screen showing 280).
+TEST(BendingStaleResult, ReportsWaitForTheNextCalculation) {
+    const std::string changed = "输入已修改，请先按“计算”重新计算，再生成计算书";
+    FakeServices services;
+    bending::BendingSheet sheet{services};
+    sheet.load();
+    sheet.userClicked(ctl::memberClass.member(1));
+    sheet.userTextEdited(ctl::momentAfter, "250");
+    sheet.userClicked(ctl::calculate);
+    for (const char* field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field;
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a box", [&] { sheet.userTextEdited(ctl::momentAfter, "280"); }},
+        {"an option", [&] { sheet.userClicked(ctl::concrete.member(11)); }},
+        {"the member class", [&] { sheet.userClicked(ctl::memberClass.member(0)); }},
+        {"a refused calculation", [&] {
+             sheet.userTextEdited(ctl::beamWidth, "0");
+             sheet.userClicked(ctl::calculate);
+             sheet.userTextEdited(ctl::beamWidth, "250");
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (const char* field : resultFields) EXPECT_TRUE(sheet.dimmed(field)) << field;
+        services.messages.clear();
+        sheet.userClicked(ctl::writeReport);
+        sheet.printReport();
+        sheet.exportBook();
+        EXPECT_EQ(services.messages, (std::vector<std::string>{changed, changed, changed}));
+        EXPECT_TRUE(services.saveRequests.empty());
+        EXPECT_TRUE(services.printed.empty());
+        EXPECT_TRUE(services.dialogs.empty());
+        services.messages.clear();
+        sheet.userClicked(ctl::calculate);
+        for (const char* field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field;
+        ASSERT_TRUE(sheet.bookData());
+    }
+    // Calculated again: the book is of the inputs shown.
+    EXPECT_EQ(sheet.bookData()->in.M, 280);
+    services.savePaths.push_back(std::nullopt);
+    sheet.userClicked(ctl::writeReport);
+    EXPECT_EQ(services.saveRequests.size(), 1u);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(BendingInputs, DefaultsAfterLoading) {
         {ctl::momentBefore, "150"}};
     for (const auto& [box, text] : boxes) EXPECT_EQ(sheet.text(box), text) << box;
     const std::pair<const char*, int> selected[] = {{ctl::concrete, 9},   {ctl::steel, 5},  {ctl::sheetGrade, 2},
-                                                    {ctl::thickness, 0}, {ctl::layers, 1}, {ctl::barRows, 0}};
+                                                    {ctl::thickness, 0}, {ctl::layers, 1}, {ctl::barRows, 0},
+                                                    {ctl::memberClass, 0}};
     for (const auto& [array, member] : selected)
         EXPECT_TRUE(sheet.checked(ui::memberName(array, member))) << array << " " << member;
     EXPECT_EQ(sheet.text(ctl::concrete.member(9)), "C30");
@@ -124,8 +125,11 @@ TEST_F(BendingInputs, DefaultsAfterLoading) {
     EXPECT_EQ(in.fc, 14.3);
     EXPECT_EQ(in.ft, 1.43);
     EXPECT_EQ(in.fy, 360);
-    EXPECT_EQ(in.ff, 2300);
+    // An important member: table 4.3.4-1's lower strength and strain.
+    EXPECT_EQ(in.ff, 1600);
     EXPECT_EQ(in.ef, 230000);
+    EXPECT_EQ(in.epsF, 0.007);
+    EXPECT_EQ(in.memberClass, materials::MemberClass::Important);
     EXPECT_EQ(in.tf, 0.111);
     EXPECT_EQ(in.nf, 1);
     EXPECT_FALSE(in.twoBarRows);
@@ -184,8 +188,18 @@ TEST_F(BendingInputs, OptionsCopyTheRowOfTheirCaption) {
     EXPECT_EQ(sheet.input().fy, 300);
 
     click(ctl::sheetGrade, 3);
-    EXPECT_EQ(sheet.input().ff, 2000);
+    EXPECT_EQ(sheet.input().ff, 1400);
     EXPECT_EQ(sheet.input().ef, 200000);
+    click(ctl::memberClass, 1);
+    EXPECT_EQ(sheet.input().ff, 2000);
+    EXPECT_EQ(sheet.input().epsF, 0.01);
+    EXPECT_EQ(sheet.input().memberClass, materials::MemberClass::Ordinary);
+    click(ctl::concrete, 13);
+    EXPECT_EQ(sheet.input().fc, 23.1);
+    click(ctl::steel, 7);
+    EXPECT_EQ(sheet.input().fy, 435);
+    click(ctl::steel, 6);
+    EXPECT_EQ(sheet.input().fy, 270);
 
     click(ctl::thickness, 2);
     EXPECT_EQ(sheet.input().tf, 0.25);
@@ -227,8 +241,8 @@ TEST(ReadingOrder, RowsFromTheTopEachFromTheLeft) {
     EXPECT_EQ(ui::readingOrder(f), (std::vector<std::string>{"Left", "Group", "Right", "Tall", "Below"}));
     EXPECT_EQ(bending::bendingForm().tabOrder,
               (std::vector<std::string>{"Text1", "Text2", "Frame1", "Frame2", "Text3", "Text4", "Command3", "Text7",
-                                        "Text5", "Text6", "Frame3", "Frame6", "Frame4", "Frame5", "Command1",
-                                        "Command2"}));
+                                        "Text5", "Text6", "Frame3", "Frame6", "Frame4", "Frame5", "Frame7",
+                                        "Command1", "Command2"}));
     // The rebar-area tool by rows: both diameters, then both counts.
     EXPECT_EQ(rebar_area::rebarAreaForm().tabOrder,
               (std::vector<std::string>{"Text1", "Text3", "Text2", "Text4", "Text6", "Text7", "Text5", "Command1"}));
@@ -239,7 +253,7 @@ TEST(MaterialTables, SheetGradesAndThicknessCaptions) {
     EXPECT_STREQ(materials::sheetGrade("高强度II级")->description,
                  "高强度II级,面积质量<=300且不得采取预浸法生产的材料");
     EXPECT_EQ(materials::sheetThickness("0.250")->tf, 0.25);
-    EXPECT_EQ(materials::concrete("C45"), nullptr);
+    EXPECT_EQ(materials::concrete("C55"), nullptr);
     EXPECT_EQ(materials::layerCount("Option5"), nullptr);
 }
 

@@ -140,15 +140,16 @@ inline std::string total(const Input& in) {
 }
 
 // The rank of a verdict along the moment: not needed, then strengthen (or
-// no usable width within the strengthening range), then too large, then
-// beyond the compression-zone limit (or a compression zone without value).
-// A lag strain beyond the arithmetic has no rank.
+// no usable width, or a zone past its limit, within the strengthening
+// range), then too large, then a compression zone without value (its
+// discriminant only falls as M grows). A refusal at the lag strain (no
+// usable width) ranks with strengthening.
 inline int momentRank(const Outcome& out) {
     switch (out.verdict) {
     case Verdict::NotNeeded: return 0;
     case Verdict::Strengthen: return 1;
+    case Verdict::BeyondCompressionLimit: return 1;
     case Verdict::TooLarge: return 2;
-    case Verdict::BeyondCompressionLimit: return 3;
     case Verdict::Refused: return out.reached == Step::LagStrain ? 1 : out.reached == Step::Data ? 3 : -1;
     }
     return -1;
@@ -157,10 +158,8 @@ inline int momentRank(const Outcome& out) {
 // The verdicts order by the moment, all else fixed: a larger moment never
 // turns "strengthen" into "not needed", nor "cannot be strengthened" into
 // either. Why: Mu does not depend on M, so M < Mu and M > 1.4·Mu are
-// thresholds on M; the compression zone x grows with M (the root's
-// discriminant falls with M), so once x reaches its limit, or the
-// discriminant falls below zero, it stays there for every larger M; and a
-// zone beyond its limit is judged before the moment is compared with Mu.
+// thresholds on M, and a zone past its limit is judged only between them;
+// once the discriminant falls below zero it stays there for every larger M.
 inline std::string verdictsOrderByMoment(Input lower, Input higher) {
     if (lower.M > higher.M) std::swap(lower, higher);
     Input check = lower;
