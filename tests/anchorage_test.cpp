@@ -130,12 +130,43 @@ TEST_F(Anchorage, OptionsOutOfOrder) {
 }
 
 TEST_F(Anchorage, DefaultCalculation) {
-    // A load-bearing bar in compression takes ld, not the least length
+    // C30 is not above C30: ψae 1.1 applies (455mm without it). A
+    // load-bearing bar in compression takes ld, not the least length
     // (216mm, 0.6 × 360, before GB 50367-2013 was followed).
-    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
+    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "501mm", "501mm", "553mm"}));
     EXPECT_TRUE(services.messages.empty());
     sheet.userClicked(member(ctl::barForce, 1));
-    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "455mm", "455mm", "507mm"}));
+    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "501mm", "501mm", "553mm"}));
+    // HRB500: 1.15·1.1·1.0·1.1·(0.2·20·435/4.0) = 605.3.
+    sheet.userClicked(member(ctl::steel, 3));
+    EXPECT_EQ(sheet.input().fy, 435);
+    EXPECT_FALSE(sheet.input().plainBars);
+    EXPECT_EQ(calculate().compression, "605mm");
+}
+
+// The least thickness follows the length shown when 受拉/受压 is switched
+// after a calculation (both lengths are computed), without 计算; the
+// result stays current.
+TEST_F(Anchorage, ThicknessFollowsTheBarForce) {
+    sheet.userClicked(member(ctl::purpose, 1));
+    EXPECT_EQ(calculate(), (Results{"113.1KN", "A级胶", "200mm", "216mm", "252mm"}));
+    sheet.userClicked(member(ctl::barForce, 1));
+    EXPECT_EQ(sheet.text(ctl::minThickness), "268mm");
+    EXPECT_FALSE(sheet.dimmed(ctl::minThickness));
+    ASSERT_TRUE(sheet.bookData());
+    EXPECT_FALSE(sheet.bookData()->tension);
+    EXPECT_EQ(sheet.bookData()->thickness, 268);
+    sheet.userClicked(member(ctl::barForce, 0));
+    EXPECT_EQ(sheet.text(ctl::minThickness), "252mm");
+    EXPECT_EQ(sheet.bookData()->thickness, 252);
+    // Any other option or box makes the result stale: greyed, and no book.
+    sheet.userClicked(member(ctl::seismicZone, 3));
+    EXPECT_TRUE(sheet.dimmed(ctl::minThickness));
+    sheet.exportBook();
+    EXPECT_EQ(services.messages, std::vector<std::string>{"输入已修改，请先按“计算”重新计算，再生成计算书"});
+    EXPECT_TRUE(services.dialogs.empty());
+    calculate();
+    EXPECT_FALSE(sheet.dimmed(ctl::minThickness));
 }
 
 // After the diameter, spacing and edge checks, the rules of GB 50367-2013
@@ -148,7 +179,7 @@ TEST_F(Anchorage, ChapterFifteenChecks) {
         const char* message;  // nullptr: passes
     };
     const Case cases[] = {
-        {"一级", {member(ctl::steel, 0)}, {}, "植筋应采用带肋钢筋，请选用二级或三级钢"},
+        {"一级", {member(ctl::steel, 0)}, {}, "植筋应采用带肋钢筋，请选用二级、三级钢或HRB500"},
         {"一级 with a short spacing", {member(ctl::steel, 0)}, {{ctl::barSpacing, "99"}}, "植筋间距太小，不满足构造要求"},
         {"二级", {member(ctl::steel, 1)}, {}, nullptr},
         {"cantilever on C20", {member(ctl::concrete, 1), member(ctl::member, 0)}, {}, "悬挑构件植筋时原构件混凝土强度等级不应低于C25"},
@@ -161,7 +192,7 @@ TEST_F(Anchorage, ChapterFifteenChecks) {
         {"一级, cantilever on C20, both factors low",
          {member(ctl::steel, 0), member(ctl::concrete, 1), member(ctl::member, 0)},
          {{ctl::moistureFactor, "1"}, {ctl::temperatureFactor, "0.5"}},
-         "植筋应采用带肋钢筋，请选用二级或三级钢"},
+         "植筋应采用带肋钢筋，请选用二级、三级钢或HRB500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,6 +271,13 @@ TEST_F(Anchorage, TestsInOrder) {
 
 TEST_F(Anchorage, AdhesiveByTheSpacing) {
     // The spacing classes and bond strengths: anchorage_design_test.cpp.
+    // An important member takes grade A whatever the spacing (d 20, S1 110,
+    // S2 55 was given A or B); an ordinary one by the spacing.
+    type(ctl::barSpacing, "110");
+    type(ctl::edgeDistance, "55");
+    calculate();
+    EXPECT_EQ(sheet.text(ctl::adhesive), "A级胶");
+    sheet.userClicked(member(ctl::member, 2));
     const struct {
         const char *S1, *S2;
         double fbd;

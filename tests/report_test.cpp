@@ -71,6 +71,13 @@ void setReadOnly(const fs::path& p, bool readOnly) {
 
 std::string golden(const char* name) { return readFile(fs::path(GOLDEN_DIR) / name); }
 
+// With JIAGU_RENEW_GOLDEN set, a golden file is written anew from what the
+// program writes now (to be read and committed with the change that made it).
+void renewGolden(const std::string& written, const char* name) {
+    if (!std::getenv("JIAGU_RENEW_GOLDEN")) return;
+    std::ofstream(fs::path(GOLDEN_DIR) / name, std::ios::binary) << readFile(written);
+}
+
 TEST(Gbk, Table) {
     struct Case {
         const char* utf8;
@@ -133,6 +140,13 @@ protected:
         return found;
     }
     void press() { sheet.userClicked(bending::ctl::writeReport); }
+    // The defaults: an important member's sheet wider than the beam, which
+    // is said.
+    void calculateDefaults() {
+        sheet.userClicked(bending::ctl::calculate);
+        EXPECT_EQ(services.messages, std::vector<std::string>{"碳纤维布宽度大于梁宽，请增加层数或厚度"});
+        services.messages.clear();
+    }
 };
 
 // Before a calculation the report would hold a title and a date only: it
@@ -153,7 +167,7 @@ TEST_F(BendingReport, BeforeAnyCalculation) {
 
     services.messages.clear();
     sheet.userTextEdited(bending::ctl::beamWidth, "250");
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     press();
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].initialName, "结构抗弯加固计算书");
@@ -164,9 +178,10 @@ TEST_F(BendingReport, BeforeAnyCalculation) {
 }
 
 TEST_F(BendingReport, AfterTheDefaultCalculation) {
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     services.savePaths = {path("梁一.doc")};  // the extension is not doubled
     press();
+    renewGolden(path("梁一.doc"), "bending_default.doc");
     EXPECT_EQ(readFile(path("梁一.doc")), golden("bending_default.doc"));
     EXPECT_FALSE(fs::exists(fromUtf8(path("梁一.doc.doc"))));
 }
@@ -174,7 +189,7 @@ TEST_F(BendingReport, AfterTheDefaultCalculation) {
 // Printing sends the very text the report button writes, and writes
 // nothing.
 TEST_F(BendingReport, PrintedAsWritten) {
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     sheet.printReport();
     ASSERT_EQ(services.printed.size(), 1u);
     EXPECT_EQ(services.printed[0].documentName, "结构抗弯加固计算书");
@@ -206,7 +221,7 @@ TEST(PrintableLines, Table) {
 }
 
 TEST_F(BendingReport, PrintsLineByLineWithTheAreaMarkShown) {
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     const std::string text = sheet.assembledReport();
     const std::vector<std::string> lines = report::printableLines(text);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -219,7 +234,7 @@ TEST_F(BendingReport, PrintsLineByLineWithTheAreaMarkShown) {
 TEST_F(BendingReport, OverwriteQuestion) {
     const std::string old = "old report\r\n";
     const std::string existing = path("a.doc");
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     const std::string report = golden("bending_default.doc");
 
     // Cancel: nothing written anywhere.
@@ -258,7 +273,7 @@ TEST_F(BendingReport, OverwriteQuestion) {
 }
 
 TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     // A read-only report is left as it was.
     const std::string old = "old report\r\n";
     const std::string locked = path("locked.doc");
@@ -339,7 +354,7 @@ TEST_F(BendingReport, ADiskFullLeavesTheOldReportAndSaysSo) {
 #ifdef _WIN32
     GTEST_SKIP() << "the file-size limit of a child process is a Linux test";
 #else
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     const std::string old = "old report\r\n";
     const std::string first = path("一.doc"), second = path("二.doc");
     ASSERT_GT(golden("bending_default.doc").size(), 1000u);
@@ -403,7 +418,7 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
 
 #ifdef _WIN32
 TEST_F(BendingReport, AReportOpenElsewhereIsNotReplaced) {
-    sheet.userClicked(bending::ctl::calculate);
+    calculateDefaults();
     const std::string old = "old report\r\n";
     const std::string held = path("held.doc");
     writeFile(held, old);

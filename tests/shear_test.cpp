@@ -21,14 +21,20 @@ namespace {
 using testing_support::FakeServices;
 namespace ctl = shear::ctl;
 const std::string crlf = "\r\n";
+const std::string noDistance = "未正确输入荷载至支座或节点边缘的距离，请重新选择荷载类型并输入距离";
 
 std::string member(const char* array, int index) { return ui::memberName(array, index); }
 
+// The sheet as loaded, set to an ordinary member: the figures of the
+// worked examples (ff 2300).
 class Shear : public ::testing::Test {
 protected:
     FakeServices services;
     shear::ShearSheet sheet{services};
-    void SetUp() override { sheet.load(); }
+    void SetUp() override {
+        sheet.load();
+        sheet.userClicked(ctl::memberClass.member(1));
+    }
     void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
     void calculate() { sheet.userClicked(ctl::calculate); }
     // Chooses a load type, answering the distance question.
@@ -122,23 +128,32 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "6");
     EXPECT_DOUBLE_EQ(sheet.input().Asv, 28.2743334);
 
-    // A press of "计  算" that ends the edit: the message first, then the
-    // calculation with the corrected diameter.
+    // A press of "计  算" that ends the edit: the message, the box reset to 6,
+    // and no calculation on a diameter nobody typed (a mistyped 8 became a
+    // design on Φ6); the next press calculates with the 6 now shown.
     services.messages.clear();
-    type(ctl::stirrupDiameter, "");
+    type(ctl::stirrupDiameter, "3");
     calculate();
     EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
-    EXPECT_NE(sheet.sections()[shear::section::basicInfo].find("一级钢6@200mm(2)"), std::string::npos);
+    EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "6");
+    EXPECT_EQ(sheet.sections()[shear::section::basicInfo], "");
+    EXPECT_EQ(sheet.text(ctl::widthResult), "");
+    EXPECT_FALSE(sheet.bookData());
     sheet.userEditFinished(ctl::stirrupDiameter);  // the focus leaves the box afterwards
     EXPECT_EQ(services.messages.size(), 1u);
+    calculate();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(sheet.sections()[shear::section::basicInfo].find("一级钢6@200mm(2)"), std::string::npos);
 
-    // Printing ends a pending edit as the report button does.
+    // Printing ends a pending edit as the report button does; the diameter
+    // reset changes an input, so the last result no longer stands.
     services.messages.clear();
     type("Text10", "2");
     sheet.printReport();
-    EXPECT_EQ(services.messages, std::vector<std::string>{"数据不正确，请重新输入"});
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{"数据不正确，请重新输入", "输入已修改，请先按“计算”重新计算，再生成计算书"}));
     EXPECT_EQ(sheet.text("Text10"), "6");
-    EXPECT_EQ(services.printed.size(), 1u);
+    EXPECT_TRUE(services.printed.empty());
 }
 
 // The end of an edit the focus has left (reported at once, finished later)
@@ -147,7 +162,7 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
 // edit goes on. The click that ended it comes after its message.
 TEST(ShearEdits, AnEndedEditFinishesBeforeWhatTheUserDoesNext) {
     const std::string wrong = "数据不正确，请重新输入";
-    const std::string noDistance = "数据失常请核实，程序默认剪跨比为1.5";
+    const std::string noDistance = ::noDistance;
     enum class Next { ConcentratedLoad, TypeInAnotherBox, Finish };
     const struct {
         const char* what;
@@ -201,23 +216,18 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
         {member(ctl::loadType, 0), "2000", 3,
          other + "2000mm" + crlf + "计算剪跨比为：ao/ho=4.21052631578947" + crlf + "λ≥3.0,取λ=3.0", {}},
         {member(ctl::loadType, 0), "712.5", 1.5, other + "712.5mm" + crlf + "计算剪跨比为：ao/ho=1.5", {}},
-        {member(ctl::loadType, 1), std::nullopt, 1.5,
-         "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5",
-         {"数据失常请核实，程序默认剪跨比为1.5"}},
-        {member(ctl::loadType, 1), "1500mm", 1.5,
-         "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5",
-         {"数据失常请核实，程序默认剪跨比为1.5"}},
-        {member(ctl::loadType, 0), "-100", 1.5,
-         "其它荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "故程序默认剪跨比λ为：1.5",
-         {"数据不合理，程序默认剪跨比λ为1.5"}},
-        {member(ctl::loadType, 0), "", 1.5,
-         "其它荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "故程序默认剪跨比λ为：1.5",
-         {"数据不合理，程序默认剪跨比λ为1.5"}},
+        // No usable distance leaves no λ (1.5 was taken, the largest αcv).
+        {member(ctl::loadType, 1), std::nullopt, 0, "集中荷载：未正确输入荷载至支座或节点边缘距离", {noDistance}},
+        {member(ctl::loadType, 1), "1500mm", 0, "集中荷载：未正确输入荷载至支座或节点边缘距离", {noDistance}},
+        {member(ctl::loadType, 0), "-100", 0, "其它荷载：未正确输入荷载至支座或节点边缘距离", {noDistance}},
+        {member(ctl::loadType, 0), "0", 0, "其它荷载：未正确输入荷载至支座或节点边缘距离", {noDistance}},
+        {member(ctl::loadType, 0), "", 0, "其它荷载：未正确输入荷载至支座或节点边缘距离", {noDistance}},
     };
     for (const Case& c : cases) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         fresh.inputs.push_back(c.answer);
         s.userClicked(c.option);
         const std::string what = c.option + " " + c.answer.value_or("(cancel)");
@@ -232,20 +242,24 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
     }
     EXPECT_EQ(services.prompts, std::vector<std::string>{});
     load(member(ctl::loadType, 1), "1000");
-    EXPECT_EQ(services.prompts, std::vector<std::string>{"请输入此梁上集中荷载至支座或节点边缘的距离"});
+    EXPECT_EQ(services.prompts, std::vector<std::string>{"请输入此梁上集中荷载至支座或节点边缘的距离(mm)"});
     sheet.userClicked(member(ctl::loadType, 1));  // already selected: nothing is asked
     EXPECT_EQ(services.prompts.size(), 1u);
     load(member(ctl::loadType, 0), "1000");
-    EXPECT_EQ(services.prompts.back(), "请输入此梁上荷载距离支座或节点边缘的距离");
+    EXPECT_EQ(services.prompts.back(), "请输入此梁上荷载距离支座或节点边缘的距离(mm)");
 }
 
 TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
-    // A beam as high as its cover has no shear span: the answer cannot be used.
+    // A beam as high as its cover has no shear span: the answer cannot be
+    // used, and 计算 calculates nothing on it.
     type(ctl::barDistance, "500");
     load(member(ctl::loadType, 1), "1000");
-    EXPECT_EQ(services.messages, std::vector<std::string>{"数据失常请核实，程序默认剪跨比为1.5"});
-    EXPECT_EQ(sheet.input().lambda, 1.5);
-    EXPECT_EQ(sheet.loadTypeText(), "集中荷载：未正确输入荷载至支座或节点边缘距离" + crlf + "程序默认剪跨比λ为：1.5");
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(sheet.input().lambda, 0);
+    EXPECT_EQ(sheet.loadTypeText(), "集中荷载：未正确输入荷载至支座或节点边缘距离");
+    calculate();
+    EXPECT_EQ(services.messages, std::vector<std::string>{noDistance});
+    EXPECT_EQ(sheet.text(ctl::widthResult), "");
     // A cover larger than the height gives a negative ratio.
     services.messages.clear();
     type(ctl::barDistance, "600");
@@ -253,6 +267,64 @@ TEST_F(Shear, LoadDistanceWithoutEffectiveDepth) {
     EXPECT_EQ(sheet.input().lambda, 1.5);
     EXPECT_NE(sheet.loadTypeText().find("ao/ho=-10"), std::string::npos);
     EXPECT_TRUE(services.messages.empty());
+}
+
+// No calculation on a distance nobody gave: with αcv = 1.75/(λ + 1) a
+// fallback λ of 1.5 gave 229 mm where λ = 3 needs 383 mm. 计算 says so
+// after the number checks, focuses the load type and changes nothing.
+TEST_F(Shear, NoCalculationWithoutALoadDistance) {
+    calculate();
+    const std::string width = sheet.text(ctl::widthResult);
+    const report::Sections sections = sheet.sections();
+    for (const auto& [option, answer] : {std::pair{1, std::optional<std::string>{}}, std::pair{0, std::optional<std::string>{"abc"}}}) {
+        services.messages.clear();
+        load(member(ctl::loadType, option), answer);
+        EXPECT_EQ(services.messages, std::vector<std::string>{noDistance});
+        services.messages.clear();
+        type(ctl::beamWidth, "");
+        calculate();
+        EXPECT_EQ(services.messages, std::vector<std::string>{"请输入有效的梁宽"}) << "the number checks first";
+        type(ctl::beamWidth, "250");
+        services.messages.clear();
+        const std::uint64_t focusRequests = sheet.focusRequests();
+        calculate();
+        EXPECT_EQ(services.messages, std::vector<std::string>{noDistance});
+        EXPECT_EQ(sheet.focusRequests(), focusRequests + 1);
+        EXPECT_EQ(sheet.focusRequest(), member(ctl::loadType, option));
+        EXPECT_EQ(sheet.text(ctl::widthResult), width);
+        EXPECT_EQ(sheet.sections(), sections);
+    }
+    // Chosen again with a distance: λ = 3 at ao 2000, 383 mm.
+    sheet.userClicked(member(ctl::loadType, 2));
+    load(member(ctl::loadType, 1), "2000");
+    calculate();
+    ASSERT_TRUE(sheet.bookData());
+    EXPECT_NEAR(sheet.bookData()->out.bf, 383, 0.5);
+}
+
+// The member class sets ff: an important member (as the sheet opens) needs
+// strips wider than their spacing in one layer; HRB500 stirrups count 360.
+TEST(ShearMemberClass, DefaultsTwoLayersAndStirrups) {
+    FakeServices services;
+    shear::ShearSheet sheet{services};
+    sheet.load();
+    EXPECT_TRUE(sheet.checked(member(ctl::memberClass, 0)));
+    EXPECT_EQ(sheet.input().ff, 1600);
+    sheet.userClicked(ctl::calculate);
+    ASSERT_TRUE(sheet.bookData());
+    EXPECT_NEAR(sheet.bookData()->out.bf, 225.8, 0.05);
+    EXPECT_TRUE(sheet.bookData()->out.stripsTooWide);
+    sheet.userTextEdited(ctl::layers, "2");
+    sheet.userClicked(ctl::calculate);
+    EXPECT_EQ(sheet.text(ctl::widthResult), "113mm");
+    sheet.userClicked(member(ctl::stirrupSteel, 4));
+    EXPECT_EQ(sheet.input().fyv, 360);
+    sheet.userClicked(member(ctl::stirrupSteel, 3));
+    EXPECT_EQ(sheet.input().fyv, 270);
+    sheet.userClicked(member(ctl::concrete, 13));
+    EXPECT_EQ(sheet.input().fc, 23.1);
+    sheet.userClicked(ctl::calculate);
+    EXPECT_NE(sheet.sections()[shear::section::basicInfo].find("原配箍筋：HPB300钢8@200"), std::string::npos);
 }
 
 // Under a concentrated or other load the concrete takes αcv = 1.75/(λ + 1),
@@ -291,7 +363,7 @@ TEST_F(Shear, CapacityAndShearSpanFollowTheBeam) {
     EXPECT_EQ(sheet.text(ctl::widthResult), "33mm");
 }
 
-TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
+TEST_F(Shear, OrdinaryMemberStrengthensWithEveryLineOfTheReport) {
     calculate();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(sheet.text(ctl::widthResult), "157mm");
@@ -300,7 +372,7 @@ TEST_F(Shear, DefaultsStrengthenWithEveryLineOfTheReport) {
     EXPECT_EQ(sheet.text(ctl::waistStripResult), "可不设置纵向腰压带");
 
     EXPECT_EQ(sheet.sections()[shear::section::basicInfo],
-              "基本信息：" + crlf + "梁宽：b=250mm  梁高：h=500mm  保护层厚度:a=25mm  混凝土标号:C30" + crlf +
+              "基本信息：" + crlf + "梁宽：b=250mm  梁高：h=500mm  钢筋合力点至边缘距离:a=25mm  混凝土标号:C30" + crlf +
                   "剪力设计值：V=200KN  原配箍筋：一级钢8@200mm(2)" + crlf + "纤维复合材粘贴形式：胶锚或钢板锚U形箍" +
                   crlf + crlf + "计算过程：" + crlf + "荷载类型:均布荷载" + crlf + "程序默认剪跨比：λ=3");
     EXPECT_EQ(sheet.sections()[shear::section::sectionLimit], "梁高宽比计算：" + crlf + "hw/b=(h-a)/b=1.9" + crlf +
@@ -379,6 +451,7 @@ TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userTextEdited(ctl::beamWidth, c.b);
         s.userTextEdited(ctl::beamHeight, c.h);
         s.userTextEdited(ctl::barDistance, c.a);
@@ -410,6 +483,7 @@ TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
     FakeServices fresh;
     shear::ShearSheet other(fresh);
     other.load();
+    other.userClicked(ctl::memberClass.member(1));
     fresh.inputs.push_back("950");
     other.userClicked(member(ctl::loadType, 1));
     other.userClicked(member(ctl::hoopForm, 2));
@@ -427,7 +501,7 @@ TEST_F(Shear, InputChecks) {
         {ctl::beamWidth, "49", "数据异常请重新输入梁宽"},
         {ctl::beamWidth, "40000", "数据异常请重新输入梁宽"},
         {ctl::beamHeight, "79", "数据异常请重新输入梁高"},
-        {ctl::barDistance, "9", "数据异常请重新输入保护层厚度"},
+        {ctl::barDistance, "9", "数据异常请重新输入钢筋合力点至边缘距离a"},
         {ctl::shearForce, "-1", "数据异常请重新输入剪力设计值"},
         {ctl::stirrupLegs, "", "请输入有效的箍筋肢数"},
         {ctl::shearForce, "", "请输入有效的梁剪力设计值"},
@@ -446,6 +520,7 @@ TEST_F(Shear, InputChecks) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userTextEdited(c.box, c.text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, std::vector<std::string>{c.message}) << c.box << " " << c.text;
@@ -463,6 +538,7 @@ TEST_F(Shear, InputChecks) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userTextEdited(box, text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(s.text(ctl::layersResult), "1层") << box << " " << text;
@@ -478,6 +554,7 @@ TEST_F(Shear, AStripHeightThatLeavesTheArithmeticIsRefused) {
         FakeServices fresh;
         shear::ShearSheet s(fresh);
         s.load();
+        s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         s.userClicked(ctl::calculate);  // a calculation whose results must go
         s.userTextEdited(ctl::stripHeight, hf);
         s.userClicked(ctl::calculate);
@@ -526,9 +603,12 @@ TEST_F(Shear, ReportFiles) {
 
     type(ctl::stirrupDiameter, "8");
     sheet.userEditFinished(ctl::stirrupDiameter);
+    // The sheet's defaults: an important member.
+    sheet.userClicked(ctl::memberClass.member(0));
     calculate();
     services.savePaths = {(dir / "default").string()};
     sheet.userClicked(ctl::writeReport);
+    if (std::getenv("JIAGU_RENEW_GOLDEN")) fs::copy_file(dir / "default.doc", fs::path(GOLDEN_DIR) / "shear_default.doc", fs::copy_options::overwrite_existing);
     EXPECT_EQ(services.saveRequests.at(0).initialName, "结构抗剪加固计算书");
     EXPECT_EQ(services.saveRequests.at(0).fileType, "*.doc");
     EXPECT_EQ(read(dir / "default.doc"), read(fs::path(GOLDEN_DIR) / "shear_default.doc"));
