@@ -247,16 +247,27 @@ TEST(BookFigures, BendingVerdicts) {
         std::map<std::string, std::string> boxes;
         bending::Verdict verdict;
         std::vector<std::string> said;  // besides the figures
+        std::vector<std::string> clicks = {};
     };
     const Case cases[] = {
-        {"defaults", {}, bending::Verdict::Strengthen, {"≤ 梁宽 b = 250 mm，满足"}},
+        // An important member as the sheet opens: ff 1600, εf 0.007.
+        {"defaults", {}, bending::Verdict::Strengthen,
+         {"不满足：碳纤维布宽度大于梁宽", "构件类别 | 重要构件", "（高强度I级，单位面积质量 ≤ 300 g/m²，不得采用预浸法生产的材料，重要构件，加固规范表4.3.4-1） | 1600",
+          "碳纤维布拉应变设计值（重要构件，加固规范表4.3.4-1） | 0.007", "界限（重要构件）：0.75ξb h0", "HRB400（三级钢）",
+          "界限受压区高度 ξb h0", "四舍五入"}},
+        {"ordinary member", {}, bending::Verdict::Strengthen,
+         {"≤ 梁宽 b = 250 mm，满足", "构件类别 | 一般构件", "界限（一般构件）：0.85ξb h0", "| 2300"},
+         {ui::memberName(ctl::memberClass, 1)}},
+        {"C50: ffy held at 0.70", {}, bending::Verdict::Strengthen, {"大于 0.70，取 ffy = 0.70 N/mm²"},
+         {ui::memberName(ctl::concrete, 13), ui::memberName(ctl::memberClass, 1)}},
         {"wider than the beam", {{ctl::momentAfter, "230"}}, bending::Verdict::Strengthen,
          {"不满足：碳纤维布宽度大于梁宽，请增加层数或厚度", "计算提示：碳纤维布宽度大于梁宽，请增加层数或厚度"}},
         {"x = 2a", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "80"}},
          bending::Verdict::Strengthen, {"取 x′ = 2a = 50 mm", "取 x = 2a = 50 mm", "ψf > 1.0，取 ψf = 1.0"}},
         {"not needed", {{ctl::momentAfter, "190"}}, bending::Verdict::NotNeeded, {"< 1.0，满足，无需加固"}},
         {"x′ at ζb·h0", {{ctl::tensionBars, "3000"}, {ctl::compressionBars, "0"}, {ctl::momentAfter, "200"}},
-         bending::Verdict::NotNeeded, {"取 x′ = ζb h0 = 245.88 mm", "Mu = fc b x′(h − x′/2) + fy′As′(h − a) = "}},
+         bending::Verdict::NotNeeded,
+         {"取 x′ = ξb h0 = 245.88 mm", "Mu = fc b x′(h0 − x′/2) + fy′As′(h0 − a) = ", "= 309.47 kN·m"}},
         {"too large", {{ctl::tensionBars, "400"}, {ctl::compressionBars, "0"}, {ctl::momentBefore, "50"}, {ctl::momentAfter, "95"}},
          bending::Verdict::TooLarge, {"> 1.4，不满足，弯矩过大"}},
         // (As − As')·fy/(fc·b) beyond double: the book gives the bound.
@@ -269,7 +280,7 @@ TEST(BookFigures, BendingVerdicts) {
     };
     for (const Case& k : cases) {
         Folder dir;
-        BendingCalculated c(k.boxes, {}, ctl::calculate);
+        BendingCalculated c(k.boxes, k.clicks, ctl::calculate);
         const std::string book = rtfText(c.exported(dir / "b.rtf"));
         ASSERT_TRUE(c.sheet.bookData()) << k.name;
         const bending::Outcome& out = c.sheet.bookData()->out;
@@ -292,6 +303,7 @@ TEST(BookFigures, BendingVerdicts) {
                 "= " + fixed(out.wfComputed, 4), "km = " + fixed(out.km, 2).substr(0, 3),
                 "= " + fixed(out.bf, 2) + " mm", "= " + fixed(out.Af, 2) + " mm²",
                 "= " + figure(0.4 * in.ft) + " N/mm²", "= " + fixed(out.lc, 2) + " mm",
+                "/" + figure(in.epsF) + " = " + fixed(out.wfComputed, 4),
             });
         }
         const bending::ResultTexts& r = c.sheet.bookData()->results;
@@ -365,12 +377,17 @@ TEST(BookFigures, AnchorageCases) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"defaults", {}, {}, {"间距类别 A", "ψae = 1.0", "= 507 mm", "受拉钢筋锚固长度 | 455mm", "抗拔力设计值 | 113.1KN"}},
+        {"defaults", {}, {}, {"间距类别 A", "ψae = 1.1", "不高于 C30", "= 553 mm", "受拉钢筋锚固长度 | 501mm",
+                               "抗拔力设计值 | 113.1KN", "HRB400（三级钢）", "重要非悬挑构件：A级胶", "四舍五入"}},
+        {"HRB500, C35", {}, {ui::memberName(ctl::steel, 3), ui::memberName(ctl::concrete, 3)},
+         {"HRB500", "ψae = 1.0", "高于 C30 取 1.0"}},
         {"constructional", {}, {ui::memberName(ctl::purpose, 1)}, {"构造植筋取最小锚固长度：受拉 200 mm，受压 216 mm", "= 252 mm"}},
-        {"compression", {}, {ui::memberName(ctl::barForce, 1)}, {"受压钢筋锚固长度 | 455mm", "l 为受压锚固长度"}},
+        {"compression", {}, {ui::memberName(ctl::barForce, 1)}, {"受压钢筋锚固长度 | 501mm", "l 为受压锚固长度"}},
         {"class B", {{ctl::barSpacing, "130"}}, {}, {"不同时满足：间距类别 B", "fbd = 3.6"}},
-        {"d 25, class C", {{ctl::barDiameter, "25"}, {ctl::barSpacing, "130"}, {ctl::edgeDistance, "65"}}, {},
-         {"间距类别 C", "αspt = 1.1", "d = 25 mm > 22 mm：A级胶", "= 737 mm"}},
+        {"d 25, class C", {{ctl::barDiameter, "25"}, {ctl::barSpacing, "130"}, {ctl::edgeDistance, "65"}},
+         {ui::memberName(ctl::member, 2)}, {"间距类别 C", "αspt = 1.1", "d = 25 mm > 22 mm：A级胶", "= 705 mm"}},
+        {"ordinary member, tight spacing", {{ctl::barSpacing, "110"}, {ctl::edgeDistance, "55"}},
+         {ui::memberName(ctl::member, 2)}, {"一般构件，d ≤ 22 mm", "A级胶或B级胶"}},
         {"C25, least length", {{ctl::barDiameter, "6"}, {ctl::barSpacing, "60"}, {ctl::edgeDistance, "30"}},
          {ui::memberName(ctl::concrete, 0)}, {"ψae = 1.1", "按混凝土 C25"}},
     };
