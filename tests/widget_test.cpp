@@ -429,6 +429,7 @@ TEST_F(Windows, CalculationByMouseShowsResultsAndMessages) {
     app::FormWindow* sheet = open("form3");
     ASSERT_NE(sheet, nullptr);
     auto label = [&](const char* n) { return qobject_cast<QLabel*>(sheet->control(n))->text(); };
+    clickWhereDrawn(sheet, "Option7_1");  // 一般构件
     clickWhereDrawn(sheet, "Command1");
     EXPECT_EQ(label("Label26"), "206.2mm");
     EXPECT_EQ(label("Label24"), "646.3mm");
@@ -519,6 +520,7 @@ TEST_F(Windows, LayersAndTwiceTheCoverReachTheFieldsAndTheReport) {
         QTest::keyClicks(box, text);
     };
     auto report = [&](const QString& name) { return reportThroughSaveDialog(sheet, "Command2", folder.filePath(name)); };
+    clickWhereDrawn(sheet, "Option7_1");  // 一般构件
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         clickWhereDrawn(sheet, c.option);
@@ -580,6 +582,7 @@ TEST_F(Windows, ResultsToTodaysCodesReachTheReports) {
 
     app::FormWindow* bending = open("form3");
     ASSERT_NE(bending, nullptr);
+    clickWhereDrawn(bending, "Option7_1");  // 一般构件
     type(bending, "Text5", "230");
     {
         ModalWatcher watcher;
@@ -589,6 +592,26 @@ TEST_F(Windows, ResultsToTodaysCodesReachTheReports) {
     EXPECT_EQ(qobject_cast<QLabel*>(bending->control("Label26"))->text(), "350.2mm");
     const std::string bendingReport = reportThroughSaveDialog(bending, "Command2", folder.filePath("wide"));
     EXPECT_TRUE(holds(bendingReport, "经过判断计算，碳纤维布的宽度=350.18mm\r\n碳纤维布宽度大于梁宽，请增加层数或厚度\r\n"));
+    // A changed box makes the result stale: greyed, and no book or report
+    // beside it until 计算 runs again.
+    auto* width = bending->control("Label26");
+    EXPECT_FALSE(width->property("dimmed").toBool());
+    type(bending, "Text5", "240");
+    EXPECT_TRUE(width->property("dimmed").toBool());
+    bending->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bending));
+    {
+        ModalWatcher watcher;
+        QTest::keyClick(bending, Qt::Key_E, Qt::ControlModifier);
+        clickWhereDrawn(bending, "Command2");
+        EXPECT_EQ(watcher.texts, (QStringList{"输入已修改，请先按“计算”重新计算，再生成计算书",
+                                              "输入已修改，请先按“计算”重新计算，再生成计算书"}));
+    }
+    {
+        ModalWatcher watcher;
+        clickWhereDrawn(bending, "Command1");
+    }
+    EXPECT_FALSE(width->property("dimmed").toBool());
 
     app::FormWindow* shear = open("Form4");
     ASSERT_NE(shear, nullptr);
@@ -617,13 +640,13 @@ TEST_F(Windows, ResultsToTodaysCodesReachTheReports) {
     {
         ModalWatcher watcher;
         clickWhereDrawn(anchorage, "Command3");
-        EXPECT_EQ(watcher.texts, QStringList{"植筋应采用带肋钢筋，请选用二级或三级钢"});
+        EXPECT_EQ(watcher.texts, QStringList{"植筋应采用带肋钢筋，请选用二级、三级钢或HRB500"});
     }
     clickWhereDrawn(anchorage, "Option1_2");
     clickWhereDrawn(anchorage, "Option6_1");
     clickWhereDrawn(anchorage, "Command3");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text10"))->text(), "455mm");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text11"))->text(), "507mm");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text10"))->text(), "501mm");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(anchorage->control("Text11"))->text(), "553mm");
 }
 
 // Every box of the calculating sheets, and every result field, says what it
@@ -941,6 +964,7 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
     for (const auto& [keyName, k, modifiers] : keys) {
         SCOPED_TRACE(keyName);
         ASSERT_NE(openActive("form3"), nullptr);
+        clickWhereDrawn(window, "Option7_1");  // 一般构件
         focusOn("Command1");
         key(k, modifiers);
         EXPECT_EQ(qobject_cast<QLabel*>(window->control("Label26"))->text(), "206.2mm");
@@ -1155,6 +1179,7 @@ TEST_F(Windows, ReportPrintsFromCtrlPAndTheReportButtonsMenu) {
 
     app::FormWindow* bending = open("form3");
     ASSERT_NE(bending, nullptr);
+    clickWhereDrawn(bending, "Option7_1");  // 一般构件
     clickWhereDrawn(bending, "Command1");
     bending->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(bending));
@@ -1216,6 +1241,7 @@ TEST_F(Windows, BookExportsThroughTheProjectAndSaveDialogs) {
         QTest::keyClick(sheet, Qt::Key_E, Qt::ControlModifier);
         EXPECT_EQ(watcher.texts, QStringList{"请先按“计算”完成计算，再生成计算书"});
     }
+    clickWhereDrawn(sheet, "Option7_1");  // 一般构件
     clickWhereDrawn(sheet, "Command1");
 
     QStringList seen;  // what each dialog showed
@@ -1351,6 +1377,7 @@ TEST_F(Windows, DialogsOpenInTheFolderOfTheLastReport) {
 
     app::FormWindow* sheet = open("form3");
     ASSERT_NE(sheet, nullptr);
+    clickWhereDrawn(sheet, "Option7_1");  // 一般构件
     clickWhereDrawn(sheet, "Command1");
     reportThroughSaveDialog(sheet, "Command2", saved.filePath("梁一"));
     expectIn(services, saved.path());
