@@ -101,7 +101,7 @@ const ui::Form& shearForm() {
         c.push_back(ui::option(ctl::sheetGrade, 1, "高强度II级", ctl::sheetGradeGroup, 0, 360, 1695, 375, systemFace,
                                0x0000FF));
         c.push_back(caption(ctl::layersCaption, "碳纤维布层数", 6960, 3480, 1455, 255));
-        c.push_back(caption(ctl::memberClassCaption, "构件类别", 5760, 4560, 1095, 255));
+        c.push_back(caption(ctl::memberClassCaption, "构件类别", 5760, 4560, 975, 255));
         c.push_back(ui::frame(ctl::memberClassGroup, 5640, 4920, 1215, 735));
         c.push_back(ui::option(ctl::memberClass, 0, "重要构件", ctl::memberClassGroup, 0, 0, 1215, 375));
         c.push_back(ui::option(ctl::memberClass, 1, "一般构件", ctl::memberClassGroup, 0, 360, 1215, 375));

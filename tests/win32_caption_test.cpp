@@ -103,12 +103,17 @@ int wmain(int argc, wchar_t** argv) {
     {
         win32::Win32Services services;
         menu::addProgramWindows(services.catalogue());
-        // The sheets that calculate, and the button that does it.
-        const std::pair<common::Window, std::string> calculating[] = {
-            {common::Window::bending, std::string(bending::ctl::calculate)},
-            {common::Window::shear, std::string(shear::ctl::calculate)},
-            {common::Window::anchorage, std::string(anchorage::ctl::calculate)},
-            {common::Window::rebarArea, std::string(rebar_area::ctl::calculate)},
+        // The sheets that calculate, the option chosen first (the bending
+        // sheet's ordinary member, whose defaults bring no message box), and
+        // the button that does it.
+        const struct {
+            common::Window sheet;
+            std::string first, button;
+        } calculating[] = {
+            {common::Window::bending, bending::ctl::memberClass.member(1), bending::ctl::calculate},
+            {common::Window::shear, "", shear::ctl::calculate},
+            {common::Window::anchorage, "", anchorage::ctl::calculate},
+            {common::Window::rebarArea, "", rebar_area::ctl::calculate},
         };
         for (const common::Window w : common::Window::all()) {
             services.openWindow(w);
@@ -125,8 +130,9 @@ int wmain(int argc, wchar_t** argv) {
             }
             const ui::Form& form = window->core().form();
             checkCaptions(form, window->hwnd(), dpi, "as it opens");
-            for (const auto& [sheet, button] : calculating) {
+            for (const auto& [sheet, first, button] : calculating) {
                 if (!(sheet == w)) continue;
+                if (!first.empty()) SendMessageW(win32::controlWindow(window->hwnd(), form, first), BM_CLICK, 0, 0);
                 SendMessageW(win32::controlWindow(window->hwnd(), form, button), BM_CLICK, 0, 0);
                 pump();
                 checkCaptions(form, window->hwnd(), dpi, "calculated");

@@ -149,6 +149,16 @@ void pressInDialog(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// The program's message box says `expected`; 确定 closes it.
+void answerMessage(const std::string& expected) {
+    HWND box = waitForDialog(common::appTitle);
+    if (!box) return;
+    const std::string said = win32::narrow(textOf(GetDlgItem(box, 0xFFFF)));
+    if (said != expected) fail("the message box says " + said + ", not " + expected);
+    pressInDialog(box, IDOK);
+    for (int waited = 0; IsWindow(box) && waited < 5000; waited += 50) Sleep(50);
+}
+
 // The save dialog's file name box: the edit in the combo box of an
 // Explorer-style dialog, or the combo box, or the old dialog's edit.
 HWND fileNameBox(HWND dialog) {
@@ -388,7 +398,12 @@ void bendingKeyboard(HWND sheet) {
         }
     }
     expectTexts(sheet, form, {{bending::ctl::widthResult, ""}});
-    if (tabTo(sheet, form, bending::ctl::calculate)) key(sheet, VK_RETURN);
+    // As the sheet opens, an important member: its sheet is wider than the
+    // beam, which is said.
+    if (tabTo(sheet, form, bending::ctl::calculate)) {
+        key(sheet, VK_RETURN);
+        answerMessage("碳纤维布宽度大于梁宽，请增加层数或厚度");
+    }
 }
 
 // --- files ------------------------------------------------------------------
@@ -488,7 +503,7 @@ void exportBook(HWND sheet, const std::wstring& name) {
         Sleep(100);
         book = readFile(path);
     }
-    if (book.rfind("{\\rtf1", 0) != 0 || book.find("KL-1") == std::string::npos || book.find("206.2mm") == std::string::npos)
+    if (book.rfind("{\\rtf1", 0) != 0 || book.find("KL-1") == std::string::npos || book.find("295.9mm") == std::string::npos)
         fail(win32::narrow(name) + " is no book of the member: " + std::to_string(book.size()) + " bytes");
 }
 
@@ -518,8 +533,10 @@ void shearSheet(HWND menu, UINT dpi) {
     settle();
     tabWalk<shear::ShearSheet>(sheet, form);
     SendMessageW(control(sheet, form, shear::ctl::calculate), BM_CLICK, 0, 0);
+    // As the sheet opens, an important member: strips wider than their
+    // spacing.
     expectTexts(sheet, form,
-                {{shear::ctl::widthResult, "157mm"},
+                {{shear::ctl::widthResult, "条带过宽，请改变厚度或层数"},
                  {shear::ctl::layersResult, "1层"},
                  {shear::ctl::adhesiveResult, "宜选用A级胶"},
                  {shear::ctl::waistStripResult, "可不设置纵向腰压带"}});
@@ -545,8 +562,10 @@ void shearSheet(HWND menu, UINT dpi) {
         SendMessageW(control(sheet, form, shear::ctl::stirrupDiameter), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"8"));
     }
 
-    // 集中荷载 asks for the load's distance from the support in an input box.
-    const std::string prompt = "请输入此梁上集中荷载至支座或节点边缘的距离";
+    // An ordinary member under 集中荷载, which asks for the load's distance
+    // from the support (in mm) in an input box.
+    SendMessageW(control(sheet, form, shear::ctl::memberClass.member(1)), BM_CLICK, 0, 0);
+    const std::string prompt = "请输入此梁上集中荷载至支座或节点边缘的距离(mm)";
     pressLater(sheet, form, shear::ctl::loadType.member(1));
     if (HWND box = waitForDialog(common::appTitle)) {
         const std::string asked = win32::narrow(textOf(GetDlgItem(box, JIAGU_INPUT_PROMPT)));
@@ -559,6 +578,7 @@ void shearSheet(HWND menu, UINT dpi) {
     testing_support::FakeServices services;
     shear::ShearSheet expected(services);
     expected.load();
+    expected.userClicked(shear::ctl::memberClass.member(1));
     services.inputs = {"1000"};
     expected.userClicked(shear::ctl::loadType.member(1));
     expected.userClicked(shear::ctl::calculate);
@@ -580,9 +600,9 @@ void anchorageSheet(HWND menu) {
     expectTexts(sheet, form,
                 {{anchorage::ctl::pullOut, "113.1KN"},
                  {anchorage::ctl::adhesive, "A级胶"},
-                 {anchorage::ctl::tensionLength, "455mm"},
-                 {anchorage::ctl::compressionLength, "455mm"},
-                 {anchorage::ctl::minThickness, "507mm"}});
+                 {anchorage::ctl::tensionLength, "501mm"},
+                 {anchorage::ctl::compressionLength, "501mm"},
+                 {anchorage::ctl::minThickness, "553mm"}});
     shoot(sheet, L"Form9");
     // 关闭 comes over 图例 and takes the focus in its place, and back.
     if (tabTo(sheet, form, anchorage::ctl::showDiagram)) {
@@ -629,10 +649,14 @@ int wmain(int argc, wchar_t** argv) {
         expectScaled(sheet, bendingForm, bending::ctl::calculate, dpi);
         settle();
         bendingKeyboard(sheet);
-        expectTexts(sheet, bendingForm, {{bending::ctl::widthResult, "206.2mm"}, {bending::ctl::bondLengthResult, "646.3mm"}});
+        expectTexts(sheet, bendingForm, {{bending::ctl::widthResult, "295.9mm"}, {bending::ctl::bondLengthResult, "510.5mm"}});
         shoot(sheet, L"form3_calculated");
         saveReport(sheet, bendingForm, bending::ctl::writeReport, L"梁一.doc", "bending_default.doc", true);
         exportBook(sheet, L"梁一.rtf");
+        // A changed box leaves the result stale: the report waits for 计算.
+        SendMessageW(control(sheet, bendingForm, bending::ctl::momentAfter), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"280"));
+        pressLater(sheet, bendingForm, bending::ctl::writeReport);
+        answerMessage("输入已修改，请先按“计算”重新计算，再生成计算书");
         rebarAreaBySpace(sheet);
         // The menu comes back at its first page when the sheet closes.
         closeAndWait(sheet, bendingForm.name);
