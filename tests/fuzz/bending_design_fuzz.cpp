@@ -16,13 +16,18 @@ namespace {
 namespace p = properties::bending;
 using bending::Input;
 
+// The member's class: the sheet's strain and the zone limit.
+void memberClass(fuzzing::Bytes& bytes, Input& in) {
+    const auto& row = materials::memberClasses()[bytes.choice(2)];
+    in.epsF = row.epsF;
+    in.memberClass = row.memberClass;
+}
+
+// A sheet for the member's class.
 void sheet(fuzzing::Bytes& bytes, Input& in) {
     const auto& grade = materials::sheetGrades()[bytes.choice(2)];
-    const auto& memberClass = materials::memberClasses()[bytes.choice(2)];
-    in.ff = grade.ff(memberClass.memberClass);
+    in.ff = grade.ff(in.memberClass);
     in.ef = grade.ef;
-    in.epsF = memberClass.epsF;
-    in.memberClass = memberClass.memberClass;
     in.tf = materials::sheetThicknesses()[bytes.choice(4)].tf;
     in.nf = static_cast<std::int16_t>(1 + bytes.choice(4));
 }
@@ -52,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.M = std::fabs(bytes.number(0, 1500));
     concrete(bytes, in);
     in.fy = materials::steelBars()[bytes.choice(5)].strength;
+    memberClass(bytes, in);
     sheet(bytes, in);
     in.twoBarRows = bytes.byte() & 1;
     if (in.h < in.a) std::swap(in.h, in.a);

@@ -43,7 +43,7 @@ inline bool accepted(const Input& in) {
 inline bool equal(const Input& x, const Input& y) {
     return x.b == y.b && x.h == y.h && x.a == y.a && x.As == y.As && x.AsPrime == y.AsPrime && x.Mok == y.Mok &&
            x.M == y.M && x.fc == y.fc && x.ft == y.ft && x.fy == y.fy && x.ff == y.ff && x.ef == y.ef && x.tf == y.tf &&
-           x.nf == y.nf && x.twoBarRows == y.twoBarRows;
+           x.nf == y.nf && x.twoBarRows == y.twoBarRows && x.epsF == y.epsF && x.memberClass == y.memberClass;
 }
 
 inline const char* name(Verdict v) {
@@ -65,10 +65,10 @@ inline std::string describe(const Input& in) {
 }
 
 // The force the sheet carries per unit of its width, wf·km·nf·tf·ff, or
-// wf·km·nf·tf·0.01·ef at x = 2a (0.01 is the sheet's design strain, and
-// ff = 0.01·ef for both grades): it depends on the sheet alone, through
+// wf·km·nf·tf·εf·ef at x = 2a: for an ordinary member (εf 0.01, ff =
+// 0.01·ef for both grades) it depends on the sheet alone, through
 // u = ff·nf·tf, as wf·u·min(0.9, 1.16 − 100·u/308000), which is largest at
-// u = 1.16·308000/200 = 1786.4 N/mm.
+// u = 1.16·308000/200 = 1786.4 N/mm (ef·nf·tf = 178640 N/mm for any class).
 inline constexpr double peakOfSheetForce = 1.16 * 308000 / 200;
 
 // The rounding of the width's arithmetic (see `roundingOf`): the terms of
@@ -260,17 +260,21 @@ inline std::string bondLengthNotLongerOnStrongerConcrete(Input weaker, Input str
 
 // The force the sheet must carry does not depend on which sheet carries
 // it: for one beam and one moment, km·nf·tf·ff·bf is the same for every
-// grade, thickness and number of layers (both verdicts "strengthen"). Why:
+// grade, thickness and number of layers of one member class (both
+// verdicts "strengthen"; the class sets εf, and with it wf). Why:
 // above x = 2a the width is the force fc·b·x + fy·As' − fy·As divided by
 // wf·ff·km·nf·tf, and neither the force nor wf depends on the sheet; at
-// x = 2a it is (M − fy·As·(h − 2a))/(h − a) divided by wf·0.01·ef·km·nf·tf, and
-// 0.01·ef = ff. (A width that left out km on one path, as an earlier
+// x = 2a it is (M − fy·As·(h − 2a))/(h − a) divided by wf·εf·ef·km·nf·tf
+// (εf·ef is ff but for an important member's 高强度I级: 0.007 × 230000 =
+// 1610 against 1600). (A width that left out km on one path, as an earlier
 // version did at x = 2a, fails this wherever km < 0.9.)
 inline std::string sheetForceIndependentOfTheSheet(Input lesser, Input more) {
     if (!sheetPair(lesser, more)) return "not a pair of sheets";
     const Outcome a = ::bending::design(lesser), b = ::bending::design(more);
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
-    const double ca = a.km * lesser.nf * lesser.tf * lesser.ff, cb = b.km * more.nf * more.tf * more.ff;
+    // The sheet's stress: ff above 2a, εf·ef at x = 2a.
+    auto stress = [](const Input& in, const Outcome& out) { return out.atTwoA ? in.epsF * in.ef : in.ff; };
+    const double ca = a.km * lesser.nf * lesser.tf * stress(lesser, a), cb = b.km * more.nf * more.tf * stress(more, b);
     const double fa = ca * a.bf, fb = cb * b.bf;
     // Each width's rounding, carried through the force per unit width.
     if (std::fabs(fa - fb) <= ca * roundingOf(a.bf) + cb * roundingOf(b.bf)) return {};
@@ -278,11 +282,21 @@ inline std::string sheetForceIndependentOfTheSheet(Input lesser, Input more) {
            " (width " + exact(b.bf) + ") for " + describe(more);
 }
 
-// Known exception of the next property: the larger sheet lies beyond the
-// peak of the force the sheet carries per unit width (ff·nf·tf above
-// 1786.4 N/mm), where the thickness reduction km falls faster than the
-// sheet grows.
-inline bool beyondThePeakOfTheSheetForce(const Input& more) { return more.ff * more.nf * more.tf > peakOfSheetForce; }
+// Known exceptions of the next property: the larger sheet lies beyond the
+// peak of the force the sheet carries per unit width (ef·nf·tf above
+// 178640 N/mm, ff·nf·tf above 1786.4 N/mm where ff = 0.01·ef), where the
+// thickness reduction km falls faster than the sheet grows; or an
+// important member's two grades are compared, whose ff/ef differ (1600/230000
+// against 1400/200000), so that ff·nf·tf and the force per unit width may
+// order them the other way by a fraction of a percent (二级 0.250 × 3,
+// u 1050, against I级 0.333 × 2 + 0.167 × … , u 1065.6: 706.6 against
+// 706.1 N/mm).
+inline bool beyondThePeakOfTheSheetForce(const Input& more) {
+    return more.ef * more.nf * more.tf > 100 * peakOfSheetForce;
+}
+inline bool gradesOfAnImportantMember(const Input& lesser, const Input& more) {
+    return more.memberClass == materials::MemberClass::Important && lesser.ef != more.ef;
+}
 
 // More sheet (more layers, a thicker or a stronger sheet: a larger
 // ff·nf·tf) never needs a wider sheet, all else fixed (both verdicts
@@ -299,7 +313,7 @@ inline bool beyondThePeakOfTheSheetForce(const Input& more) { return more.ff * m
 // width nearly doubles, km 0.414 → 0.165).
 inline std::string sheetNotWiderWithMoreSheet(Input lesser, Input more) {
     if (!sheetPair(lesser, more)) return "not a pair of sheets";
-    if (beyondThePeakOfTheSheetForce(more)) return {};
+    if (beyondThePeakOfTheSheetForce(more) || gradesOfAnImportantMember(lesser, more)) return {};
     const Outcome a = ::bending::design(lesser), b = ::bending::design(more);
     if (a.verdict != Verdict::Strengthen || b.verdict != Verdict::Strengthen) return {};
     if (notBelow(width(a), width(b), roundingOf(a.bf) + roundingOf(b.bf))) return {};
