@@ -1,13 +1,14 @@
 #!/bin/sh
 # Sets up what is missing, builds everything and runs the whole test suite:
-# once in a debug build, once under AddressSanitizer and UBSan (with the
+# once, in a debug build under AddressSanitizer and UBSan (with the
 # random-event tests), the window-free tests once more as Windows programs
-# under Wine, then each libFuzzer target for a bounded time.
+# under Wine, then each libFuzzer target over its corpus and for a bounded
+# time.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows
 export QT_QPA_PLATFORM=offscreen
-for preset in debug asan mingw; do
+for preset in asan mingw; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"
@@ -19,6 +20,7 @@ done
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake --preset fuzz
 cmake --build --preset fuzz
+ctest --preset fuzz
 for target in leading_number strict_number number_forms \
     bending_design shear_design anchorage_design rebar_area_design \
     bending_events shear_events anchorage_events rebar_area_events column_events menu_events; do
