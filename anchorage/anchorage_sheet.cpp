@@ -100,8 +100,8 @@ void AnchorageSheet::hideDiagram() {
 Input AnchorageSheet::input() const {
     auto number = [this](ui::TextBox box) { return common::leadingNumber(text(box)); };
     const double d = number(ctl::barDiameter);
-    const materials::SteelBar* steel = materials::steelBar(selectedCaption(ctl::steel));
-    const materials::Concrete* concrete = materials::concrete(selectedCaption(ctl::concrete));
+    const materials::SteelBar* steel = steelRow();
+    const materials::Concrete* concrete = concreteRow();
     const int fcuk = concrete ? concrete->fcuk : 0;
     // Site classes by member: 二类, 一类, 三类, 四类.
     const int siteClasses[] = {2, 1, 3, 4};
@@ -156,8 +156,8 @@ void AnchorageSheet::calculate() {
         return;
     }
     const bool tension = selectedIndex(ctl::barForce) != 1;
-    const materials::SteelBar* steel = materials::steelBar(selectedCaption(ctl::steel));
-    const materials::Concrete* concrete = materials::concrete(selectedCaption(ctl::concrete));
+    const materials::SteelBar* steel = steelRow();
+    const materials::Concrete* concrete = concreteRow();
     const std::int16_t thickness = tension ? *tensionThickness : *compressionThickness;
     const ResultTexts results = resultTexts(out, thickness);
     setText(ctl::pullOut, results.pullOut);
@@ -178,6 +178,14 @@ void AnchorageSheet::calculate() {
                      results};
     thicknesses_ = {*tensionThickness, *compressionThickness};
     resultShown();
+}
+
+const materials::SteelBar* AnchorageSheet::steelRow() const {
+    return materials::steelBar(selectedCaption(ctl::steel));
+}
+
+const materials::Concrete* AnchorageSheet::concreteRow() const {
+    return materials::concrete(selectedCaption(ctl::concrete));
 }
 
 void AnchorageSheet::showThickness(bool tension) {

@@ -37,6 +37,10 @@ private:
     void showDiagram();
     void hideDiagram();
     void calculate();  // the calculate button
+    // The rows the steel and concrete options chose; nullptr when none is
+    // selected.
+    const materials::SteelBar* steelRow() const;
+    const materials::Concrete* concreteRow() const;
     // The least thickness of the length shown, from the last calculation.
     void showThickness(bool tension);
 

@@ -179,8 +179,8 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     b.paragraph("9. 粘贴延伸长度（加固规范第10.2.9条）");
     const double ffy = 0.4 * in.ft;
     b.formula("粘结强度设计值：$f_{fy} = 0.4f_t$ = 0.4×" + figure(in.ft) + " = " + figure(ffy) + " N/mm²" +
-              (ffy < 0.4   ? "，小于 0.40，取 $f_{fy}$ = 0.40 N/mm²"
-               : ffy > 0.7 ? "，大于 0.70，取 $f_{fy}$ = 0.70 N/mm²"
+              (ffy < out.ffy   ? "，小于 0.40，取 $f_{fy}$ = 0.40 N/mm²"
+               : ffy > out.ffy ? "，大于 0.70，取 $f_{fy}$ = 0.70 N/mm²"
                            : ""));
     b.formula("$l_c = f_f A_f/(f_{fy} b_f) + 200 = f_f n_f t_f/f_{fy} + 200$ = " + figure(in.ff) + "×" +
               std::to_string(in.nf) + "×" + figure(in.tf) + "/" + figure(out.ffy) + " + 200 = " + fixed(out.lc, 2) +

@@ -75,10 +75,4 @@ const LayerCount* layerCount(const std::string& caption) {
     return find(layerCounts(), caption, &LayerCount::caption);
 }
 
-const MemberClassRow& memberClassRow(MemberClass c) {
-    for (const MemberClassRow& r : memberClasses())
-        if (r.memberClass == c) return r;
-    return memberClasses().front();
-}
-
 }  // namespace materials

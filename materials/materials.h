@@ -73,9 +73,6 @@ const SheetGrade* sheetGrade(const std::string& caption);
 const SheetThickness* sheetThickness(const std::string& caption);
 const LayerCount* layerCount(const std::string& caption);
 
-// The row of a member class.
-const MemberClassRow& memberClassRow(MemberClass c);
-
 // The sheet's bond strength to concrete ffy = 0.4·ft, held within
 // 0.40 … 0.70 N/mm².
 inline double sheetBondStrength(double ft) { return std::clamp(0.4 * ft, 0.4, 0.7); }

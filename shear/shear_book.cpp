@@ -54,7 +54,7 @@ void basicData(report::rtf::Document& b, const BookData& d) {
              {"$f_t$", "混凝土轴心抗拉强度设计值（" + std::string(d.concrete.grade) + "）", figure(in.ft), "N/mm²"},
              {"$f_{yv}$",
               "箍筋抗拉强度设计值（" + std::string(d.stirrupSteel.bookName) +
-                  (d.stirrupSteel.strength > 360 ? "，受剪计算取不大于360，混凝土规范第4.2.3条" : "") + "）",
+                  (in.fyv < d.stirrupSteel.strength ? "，受剪计算取不大于360，混凝土规范第4.2.3条" : "") + "）",
               figure(in.fyv), "N/mm²"},
              {"$f_f$",
               "碳纤维布抗拉强度设计值（" + report::sheetGradeText(d.sheetGrade.caption) + "，" + d.memberClass +

@@ -201,7 +201,7 @@ TEST(BendingDesign, VerdictsAndRefusals) {
 // bond strength is held within 0.40 .. 0.70.
 TEST(BendingDesign, MemberClassGradesAndConcretes) {
     auto important = [](Input in) {
-        const materials::MemberClassRow& row = materials::memberClassRow(materials::MemberClass::Important);
+        const materials::MemberClassRow& row = *materials::memberClass("重要构件");
         in.memberClass = row.memberClass;
         in.epsF = row.epsF;
         in.ff = materials::sheetGrade("高强度I级")->ff(row.memberClass);
