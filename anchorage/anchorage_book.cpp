@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/numeric.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/units.h"
 
 namespace anchorage {
 
@@ -114,7 +114,7 @@ void steps(report::rtf::Document& b, const BookData& d) {
               " mm：A级胶或B级胶");
 
     b.paragraph("8. 植筋混凝土构件最小厚度");
-    const double shown = common::roundedTo(d.tension ? out.tensionLength : out.compressionLength, 0);
+    const double shown = numbers::roundedTo(d.tension ? out.tensionLength : out.compressionLength, 0);
     b.formula(std::string("$h_{min} = l + 2(d + 6)$ = ") + fixed(shown, 0) + " + 2×(" + figure(in.d) + " + 6) = " +
               std::to_string(d.thickness) + " mm（$l$ 为" + (d.tension ? "受拉" : "受压") + "锚固长度）");
 }
@@ -126,7 +126,7 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
     const double least = d.tension ? out.minTension : out.minCompression;
     const std::string which = d.tension ? "受拉" : "受压";
     b.paragraph(which + "钢筋锚固长度 $l$ = " + fixed(length, 0) + " mm ≥ 最小锚固长度 " + fixed(least, 2) +
-                " mm（$l/l_{min}$ = " + fixed(common::roundedTo(length, 0) / least, 3) + " ≥ 1.0），满足。");
+                " mm（$l/l_{min}$ = " + fixed(numbers::roundedTo(length, 0) / least, 3) + " ≥ 1.0），满足。");
     std::vector<std::vector<std::string>> rows = {{"项目", "计算结果"}};
     if (d.tension) {
         rows.push_back({"受拉钢筋锚固长度", d.results.tension});

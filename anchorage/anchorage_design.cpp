@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace anchorage {
 
@@ -87,20 +87,20 @@ Outcome design(const Input& in) {
     // or more, whose text would carry more digits than the arithmetic (15),
     // or, with a negative factor, a negative ld for a load-bearing bar: the
     // sheet writes none of them.
-    auto writable = [](double length) { return std::fabs(common::roundedTo(length, 0)) < 1e15; };
+    auto writable = [](double length) { return std::fabs(numbers::roundedTo(length, 0)) < 1e15; };
     const bool written =
         writable(out.tensionLength) && writable(out.compressionLength) && !(in.loadBearing && out.ld < 0);
-    if (common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression}) && written)
+    if (numbers::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression}) && written)
         out.verdict = Verdict::Designed;
     return out;
 }
 
 std::optional<std::int16_t> minimumThickness(double shownLength, double d) {
-    return common::toInt16(shownLength + 2 * (d + 6));
+    return numbers::toInt16(shownLength + 2 * (d + 6));
 }
 
 std::optional<std::int16_t> minimumThickness(const Outcome& out, bool tension, double d) {
-    return minimumThickness(common::roundedTo(tension ? out.tensionLength : out.compressionLength, 0), d);
+    return minimumThickness(numbers::roundedTo(tension ? out.tensionLength : out.compressionLength, 0), d);
 }
 
 }  // namespace anchorage

@@ -2,7 +2,7 @@
 
 #include "anchorage/anchorage_controls.h"
 #include "anchorage/anchorage_report.h"
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "materials/materials.h"
 
 namespace anchorage {
@@ -31,7 +31,7 @@ CheckText checkText(Check check) {
 
 }  // namespace
 
-AnchorageSheet::AnchorageSheet(common::Services& host) : FormCore(host, anchorageForm()) {
+AnchorageSheet::AnchorageSheet(form::Services& host) : FormCore(host, anchorageForm()) {
     onOptionClick(ctl::seismicZone, &AnchorageSheet::chooseSeismicZone);
     onOptionClick(ctl::barForce, &AnchorageSheet::chooseBarForce);
     onClick(ctl::showDiagram, &AnchorageSheet::showDiagram);
@@ -98,7 +98,7 @@ void AnchorageSheet::hideDiagram() {
 }
 
 Input AnchorageSheet::input() const {
-    auto number = [this](ui::TextBox box) { return common::leadingNumber(text(box)); };
+    auto number = [this](ui::TextBox box) { return numbers::leadingNumber(text(box)); };
     const double d = number(ctl::barDiameter);
     const materials::SteelBar* steel = steelRow();
     const materials::Concrete* concrete = concreteRow();
@@ -172,7 +172,7 @@ void AnchorageSheet::calculate() {
                      selectedCaption(ctl::seismicZone),
                      selectedCaption(ctl::siteClass),
                      selectedCaption(ctl::member),
-                     common::leadingNumber(text(ctl::cover)),
+                     numbers::leadingNumber(text(ctl::cover)),
                      tension,
                      thickness,
                      results};

@@ -9,15 +9,15 @@
 
 #include "anchorage/anchorage_book.h"
 #include "anchorage/anchorage_design.h"
-#include "common/form_core.h"
+#include "form/form_core.h"
 
 namespace anchorage {
 
 const ui::Form& anchorageForm();
 
-class AnchorageSheet final : public common::FormCore {
+class AnchorageSheet final : public form::FormCore {
 public:
-    explicit AnchorageSheet(common::Services& services);
+    explicit AnchorageSheet(form::Services& services);
 
     // The design's input: the boxes by the leading-number rule, the options
     // as selected.

@@ -6,7 +6,7 @@
 // black-and-white frame; Enter pressing a focused button as Space does.
 #include <functional>
 
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 class QAbstractButton;
 class QFont;

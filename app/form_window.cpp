@@ -15,8 +15,8 @@
 
 #include "app/caption_painting.h"
 #include "app/look.h"
-#include "common/dialog_texts.h"
-#include "common/focus_rules.h"
+#include "form/dialog_texts.h"
+#include "form/focus_rules.h"
 
 namespace app {
 
@@ -27,11 +27,11 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // Captions keep CR LF line ends; a label breaks its lines at LF.
 QString shown(const std::string& s) { return qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-Qt::FocusPolicy policy(common::FocusTaking taking) {
+Qt::FocusPolicy policy(form::FocusTaking taking) {
     switch (taking) {
-    case common::FocusTaking::None: return Qt::NoFocus;
-    case common::FocusTaking::Click: return Qt::ClickFocus;
-    case common::FocusTaking::Tab: break;
+    case form::FocusTaking::None: return Qt::NoFocus;
+    case form::FocusTaking::Click: return Qt::ClickFocus;
+    case form::FocusTaking::Tab: break;
     }
     return Qt::StrongFocus;
 }
@@ -59,7 +59,7 @@ void showChecked(QAbstractButton* button, bool on) {
 
 }  // namespace
 
-FormWindow::FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent)
+FormWindow::FormWindow(form::FormCore& core, Deliver deliver, QWidget* parent)
     : QWidget(parent), core_(core), deliver_(std::move(deliver)) {
     const ui::Form& form = core_.form();
     setObjectName(qs(form.name));
@@ -77,11 +77,11 @@ FormWindow::FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent)
     // Ctrl+P prints the report, Ctrl+E exports the calculation book in
     // Word; each is also in the context menu of its button.
     if (const std::optional<ui::Button> button = core_.reportButton())
-        addButtonCommand("printReport", common::dialog::printCommand, QKeySequence::Print, qs(*button),
-                         &common::FormCore::printReport);
+        addButtonCommand("printReport", form::dialog::printCommand, QKeySequence::Print, qs(*button),
+                         &form::FormCore::printReport);
     if (const std::optional<ui::Button> button = core_.bookButton())
-        addButtonCommand("exportBook", common::dialog::exportBookCommand, QKeySequence(Qt::CTRL | Qt::Key_E),
-                         qs(*button), &common::FormCore::exportBook);
+        addButtonCommand("exportBook", form::dialog::exportBookCommand, QKeySequence(Qt::CTRL | Qt::Key_E),
+                         qs(*button), &form::FormCore::exportBook);
     applyTabOrder();
     refresh();
 }
@@ -147,7 +147,7 @@ QWidget* FormWindow::buildTextBox(const std::string& name, QWidget* parent) {
 }
 
 void FormWindow::addButtonCommand(const char* objectName, const char* text, const QKeySequence& keys,
-                                  const QString& button, void (common::FormCore::*command)()) {
+                                  const QString& button, void (form::FormCore::*command)()) {
     auto* action = new QAction(QString::fromUtf8(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcut(keys);
@@ -162,7 +162,7 @@ void FormWindow::addButtonCommand(const char* objectName, const char* text, cons
 
 void FormWindow::applyTabOrder() {
     QWidget* previous = nullptr;
-    for (const std::string& name : common::tabChain(core_.form())) {
+    for (const std::string& name : form::tabChain(core_.form())) {
         QWidget* next = controls_.value(qs(name));
         if (!next) continue;
         if (previous) setTabOrder(previous, next);
@@ -259,7 +259,7 @@ void FormWindow::refresh() {
 }
 
 void FormWindow::updateFocus(QWidget* focused) {
-    for (const common::ControlFocus& rule : common::focusRules(core_)) {
+    for (const form::ControlFocus& rule : form::focusRules(core_)) {
         QWidget* w = controls_.value(qs(rule.name));
         if (!w) continue;
         w->setFocusPolicy(policy(rule.taking));
@@ -270,7 +270,7 @@ void FormWindow::updateFocus(QWidget* focused) {
     // The focus stays where it was when what held it gave way to another
     // control in the same place ("图例" and "关闭").
     if (focused && (!focused->isVisibleTo(this) || focused->focusPolicy() == Qt::NoFocus)) {
-        const std::optional<std::string> next = common::focusInPlaceOf(core_, focused->objectName().toStdString());
+        const std::optional<std::string> next = form::focusInPlaceOf(core_, focused->objectName().toStdString());
         if (QWidget* w = next ? controls_.value(qs(*next)) : nullptr) {
             w->setFocus(Qt::OtherFocusReason);
         } else if (focused->hasFocus()) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "common/form_core.h"
+#include "form/form_core.h"
 
 namespace app {
 
@@ -18,13 +18,13 @@ class FormWindow final : public QWidget {
     Q_OBJECT
 public:
     // Runs an event of the user on the core, then shows its effect
-    // (common::WindowHost::deliver).
+    // (form::WindowHost::deliver).
     using Deliver = std::function<void(const std::function<void()>&)>;
 
-    FormWindow(common::FormCore& core, Deliver deliver, QWidget* parent = nullptr);
+    FormWindow(form::FormCore& core, Deliver deliver, QWidget* parent = nullptr);
     ~FormWindow() override;
 
-    common::FormCore& core() { return core_; }
+    form::FormCore& core() { return core_; }
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
     // True once the window has been closed.
@@ -48,7 +48,7 @@ private:
     // A command of the sheet on a shortcut of the window and in the context
     // menu of `button`.
     void addButtonCommand(const char* objectName, const char* text, const QKeySequence& keys, const QString& button,
-                          void (common::FormCore::*command)());
+                          void (form::FormCore::*command)());
     void applyTabOrder();
     // Which controls Tab and the arrows reach, after a change of what shows;
     // `focused` held the focus before it.
@@ -64,7 +64,7 @@ private:
     // Runs a forwarded event, then shows its effect.
     template <class F> void forward(F&& event);
 
-    common::FormCore& core_;
+    form::FormCore& core_;
     Deliver deliver_;
     QHash<QString, QWidget*> controls_;
     QPixmap background_;  // at the device pixel ratio last painted

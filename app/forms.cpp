@@ -5,20 +5,20 @@
 
 #include "app/look.h"
 #include "app/qt_services.h"
-#include "common/dialog_texts.h"
-#include "menu/catalogue.h"
+#include "form/dialog_texts.h"
+#include "program/composition_root.h"
 
 namespace app {
 
-void registerForms(QtServices& services) { menu::addProgramWindows(services.catalogue()); }
+void registerForms(QtServices& services) { program::addProgramWindows(services.catalogue()); }
 
 int runProgram() {
-    QApplication::setApplicationName(QString::fromUtf8(common::appTitle));
+    QApplication::setApplicationName(QString::fromUtf8(form::appTitle));
     QApplication::setWindowIcon(iconFor("app_icon"));
     loadQtTranslation();
     QtServices services;
     registerForms(services);
-    services.openWindow(common::Window::menu);
+    services.openWindow(form::Window::menu);
     return QApplication::exec();
 }
 

@@ -4,7 +4,7 @@ namespace app {
 
 class QtServices;
 
-// Registers every window of the program (menu::addProgramWindows).
+// Registers every window of the program (program::addProgramWindows).
 void registerForms(QtServices& services);
 
 // Runs the program in the application already constructed: its name and

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 class QEvent;
 class QPainter;

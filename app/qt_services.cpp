@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "common/dialog_texts.h"
-#include "common/project_dialog.h"
+#include "form/dialog_texts.h"
+#include "form/project_dialog.h"
 #include "report/printable.h"
 
 namespace app {
@@ -161,7 +161,7 @@ QList<int> pageSequence(const QPrinter& printer, int count) {
 }
 
 // A window of this face as the window host sees it.
-class QtView final : public common::WindowView {
+class QtView final : public form::WindowView {
 public:
     explicit QtView(std::unique_ptr<FormWindow> window) : window_(std::move(window)) {}
     FormWindow* window() const { return window_.get(); }
@@ -219,53 +219,53 @@ QtServices::QtServices() : host_(*this, *this) {}
 
 QtServices::~QtServices() = default;
 
-std::unique_ptr<common::WindowView> QtServices::createView(common::FormCore& core) {
+std::unique_ptr<form::WindowView> QtServices::createView(form::FormCore& core) {
     auto window = std::make_unique<FormWindow>(
         core, [this, &core](const std::function<void()>& event) { host_.deliver(core, event); });
     // The catalogue made the core for the window of its name.
-    const common::Window shown = common::Window::named(core.name()).value();
+    const form::Window shown = form::Window::named(core.name()).value();
     QObject::connect(window.get(), &FormWindow::closing, window.get(), [this, shown] { host_.close(shown); });
     return std::make_unique<QtView>(std::move(window));
 }
 
 void QtServices::later(std::function<void()> task) { QTimer::singleShot(0, &tasks_, std::move(task)); }
 
-FormWindow* QtServices::window(common::Window window) const {
+FormWindow* QtServices::window(form::Window window) const {
     // Every view of the host is one this face made.
     const auto* view = static_cast<const QtView*>(host_.view(window));
     return view ? view->window() : nullptr;
 }
 
 FormWindow* QtServices::window(const std::string& name) const {
-    const std::optional<common::Window> known = common::Window::named(name);
+    const std::optional<form::Window> known = form::Window::named(name);
     if (!known) throw std::logic_error("no window is named " + name);
     return window(*known);
 }
 
 QWidget* QtServices::activeParent() const {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    for (const common::Window open : host_.openWindows())
+    for (const form::Window open : host_.openWindows())
         if (FormWindow* w = window(open); w->isVisible()) return w;
     return nullptr;
 }
 
 void QtServices::message(const std::string& text) {
     host_.refreshAll();
-    QMessageBox box(QMessageBox::NoIcon, qs(common::appTitle), qs(text), QMessageBox::Ok, activeParent());
+    QMessageBox box(QMessageBox::NoIcon, qs(form::appTitle), qs(text), QMessageBox::Ok, activeParent());
     box.setObjectName(QStringLiteral("message"));
-    box.button(QMessageBox::Ok)->setText(qs(common::dialog::ok));
+    box.button(QMessageBox::Ok)->setText(qs(form::dialog::ok));
     fitTitle(box);
     box.exec();
 }
 
-common::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
+form::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
     host_.refreshAll();
-    QMessageBox box(QMessageBox::NoIcon, qs(common::appTitle), qs(text),
+    QMessageBox box(QMessageBox::NoIcon, qs(form::appTitle), qs(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
     box.setObjectName(QStringLiteral("question"));
-    box.button(QMessageBox::Yes)->setText(qs(common::dialog::yes));
-    box.button(QMessageBox::No)->setText(qs(common::dialog::no));
-    box.button(QMessageBox::Cancel)->setText(qs(common::dialog::cancelAnswer));
+    box.button(QMessageBox::Yes)->setText(qs(form::dialog::yes));
+    box.button(QMessageBox::No)->setText(qs(form::dialog::no));
+    box.button(QMessageBox::Cancel)->setText(qs(form::dialog::cancelAnswer));
     fitTitle(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -280,23 +280,23 @@ std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
     host_.refreshAll();
     QInputDialog dialog(activeParent());
     dialog.setObjectName(QStringLiteral("input"));
-    dialog.setWindowTitle(qs(common::appTitle));
+    dialog.setWindowTitle(qs(form::appTitle));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(QString());
-    dialog.setOkButtonText(qs(common::dialog::ok));
-    dialog.setCancelButtonText(qs(common::dialog::cancel));
+    dialog.setOkButtonText(qs(form::dialog::ok));
+    dialog.setCancelButtonText(qs(form::dialog::cancel));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtServices::saveDialog(const std::string& initialName, const std::string& fileType) {
-    return saveFileDialog(initialName, fileType, common::dialog::reportFiles);
+    return saveFileDialog(initialName, fileType, form::dialog::reportFiles);
 }
 
 std::optional<std::string> QtServices::saveFileDialog(const std::string& initialName, const std::string& fileType,
                                                       const std::string& pattern) {
     host_.refreshAll();
-    QFileDialog dialog(activeParent(), qs(common::dialog::saveTitle));
+    QFileDialog dialog(activeParent(), qs(form::dialog::saveTitle));
     dialog.setObjectName(QStringLiteral("save"));
     // Qt's own dialog on every desktop: it speaks the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -317,7 +317,7 @@ std::optional<std::string> QtServices::saveFileDialog(const std::string& initial
     return chosen.toStdString();
 }
 
-void QtServices::runDialog(common::DialogCore& core) {
+void QtServices::runDialog(form::DialogCore& core) {
     host_.refreshAll();
     QDialog dialog(activeParent());
     dialog.setObjectName(qs(core.name()));
@@ -359,7 +359,7 @@ bool QtServices::printReport(const std::string& documentName, const std::string&
     printer.setOutputFormat(format);
     QPrintDialog dialog(&printer, activeParent());
     dialog.setObjectName(QStringLiteral("print"));
-    dialog.setWindowTitle(qs(common::dialog::printTitle));
+    dialog.setWindowTitle(qs(form::dialog::printTitle));
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         folder_ = QFileInfo(printer.outputFileName()).absolutePath();
@@ -369,10 +369,10 @@ bool QtServices::printReport(const std::string& documentName, const std::string&
 
 QString QtServices::folder() const { return folder_.isEmpty() ? QDir::currentPath() : folder_; }
 
-common::DateTime QtServices::now() { return common::localNow(); }
+numbers::DateTime QtServices::now() { return numbers::localNow(); }
 
-void QtServices::openWindow(common::Window window) { host_.open(window); }
+void QtServices::openWindow(form::Window window) { host_.open(window); }
 
-void QtServices::closeWindow(common::Window window) { host_.close(window); }
+void QtServices::closeWindow(form::Window window) { host_.close(window); }
 
 }  // namespace app

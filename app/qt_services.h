@@ -1,6 +1,6 @@
 #pragma once
 // The Qt face of the services: message boxes, dialogs, printing, the clock,
-// and the windows of the program, which a common::WindowHost keeps (each
+// and the windows of the program, which a form::WindowHost keeps (each
 // open at most once, closed after its handler, the menu back after the last
 // sheet); this face only draws them.
 #include <QObject>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/form_window.h"
-#include "common/services.h"
-#include "common/window_host.h"
+#include "form/services.h"
+#include "form/window_host.h"
 
 class QPrinter;
 
@@ -24,15 +24,15 @@ namespace app {
 // as it takes, in a Hei face whose text copies out of a PDF file as printed.
 void printText(QPrinter& printer, const std::vector<std::string>& lines);
 
-class QtServices final : public common::Services, private common::WindowFace {
+class QtServices final : public form::Services, private form::WindowFace {
 public:
     QtServices();
     ~QtServices() override;
 
     // The windows that can be opened, each with the factory of its core.
-    common::WindowCatalogue& catalogue() { return host_.catalogue(); }
+    form::WindowCatalogue& catalogue() { return host_.catalogue(); }
     // The open window, or nullptr.
-    FormWindow* window(common::Window window) const;
+    FormWindow* window(form::Window window) const;
     // The same by name, for tools and tests; a name that is no window's is a
     // programming error (std::logic_error).
     FormWindow* window(const std::string& name) const;
@@ -43,15 +43,15 @@ public:
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) override;
     std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
                                               const std::string& pattern) override;
-    void runDialog(common::DialogCore& dialog) override;
+    void runDialog(form::DialogCore& dialog) override;
     bool printReport(const std::string& documentName, const std::string& utf8Text) override;
-    common::FileSystem& files() override { return files_; }
-    common::DateTime now() override;
-    void openWindow(common::Window window) override;
-    void closeWindow(common::Window window) override;
+    files::FileSystem& files() override { return files_; }
+    numbers::DateTime now() override;
+    void openWindow(form::Window window) override;
+    void closeWindow(form::Window window) override;
 
 private:
-    std::unique_ptr<common::WindowView> createView(common::FormCore& core) override;
+    std::unique_ptr<form::WindowView> createView(form::FormCore& core) override;
     void later(std::function<void()> task) override;
     // The window in front, to which modal boxes belong.
     QWidget* activeParent() const;
@@ -61,8 +61,8 @@ private:
     QString folder() const;
 
     QObject tasks_;  // what `later` runs waits with it
-    common::WindowHost host_;
-    common::LocalFileSystem files_;
+    form::WindowHost host_;
+    files::LocalFileSystem files_;
     QString folder_;
 };
 

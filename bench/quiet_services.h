@@ -7,18 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "common/services.h"
+#include "form/services.h"
 
 namespace bench {
 
-class NoFiles final : public common::FileSystem {
+class NoFiles final : public files::FileSystem {
 public:
     bool exists(const std::string&) override { return false; }
     bool append(const std::string&, std::string_view) override { return false; }
     bool replace(const std::string&, std::string_view) override { return false; }
 };
 
-class QuietServices final : public common::Services {
+class QuietServices final : public form::Services {
 public:
     int messages = 0;
     std::string lastMessage;
@@ -31,10 +31,10 @@ public:
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::optional<std::string> saveDialog(const std::string&, const std::string&) override { return std::nullopt; }
     bool printReport(const std::string&, const std::string&) override { return false; }
-    common::FileSystem& files() override { return files_; }
-    common::DateTime now() override { return {2026, 12, 13, 9, 5, 7}; }
-    void openWindow(common::Window) override {}
-    void closeWindow(common::Window) override {}
+    files::FileSystem& files() override { return files_; }
+    numbers::DateTime now() override { return {2026, 12, 13, 9, 5, 7}; }
+    void openWindow(form::Window) override {}
+    void closeWindow(form::Window) override {}
 
 private:
     NoFiles files_;

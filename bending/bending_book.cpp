@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/units.h"
+#include "numbers/units.h"
 
 namespace bending {
 

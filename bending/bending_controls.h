@@ -3,7 +3,7 @@
 // are the widgets' object names; the layout, the sheet, the tests and the
 // benchmarks take them from here. An option array's members are named by
 // ui::memberName(array, index); their captions stand in the layout.
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace bending::ctl {
 

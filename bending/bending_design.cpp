@@ -4,8 +4,8 @@
 #include <iterator>
 #include <optional>
 
-#include "common/numeric.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/units.h"
 
 namespace bending {
 
@@ -53,7 +53,7 @@ void existingCapacity(const Input& in, Outcome& out) {
         out.Mu = fc * b * xPrime * (h - xPrime / 2) + fy * in.AsPrime * (h - a) - fy * in.As * a;
     }
     out.xPrime = xPrime;
-    out.xPrimeShown = common::roundedTo(xPrime, 2);
+    out.xPrimeShown = numbers::roundedTo(xPrime, 2);
 }
 
 // Compression zone after strengthening, and whether it passes the limit of
@@ -118,8 +118,8 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
     // shows as 0.00. A width that would read negative is refused, and so is
     // one of 10^15 mm or more, whose text would carry more digits than the
     // arithmetic (15).
-    if (!common::allFinite({out.bf, out.lc}) || common::roundedTo(out.bf, 2) < 0 ||
-        !(std::fabs(common::roundedTo(out.bf, 1)) < 1e15))
+    if (!numbers::allFinite({out.bf, out.lc}) || numbers::roundedTo(out.bf, 2) < 0 ||
+        !(std::fabs(numbers::roundedTo(out.bf, 1)) < 1e15))
         return Verdict::Refused;
     return Verdict::Strengthen;
 }
@@ -128,7 +128,7 @@ Verdict sheetWidth(const Input& in, Outcome& out) {
 
 Outcome design(const Input& in) {
     Outcome out;
-    if (!common::allFinite({in.b, in.h, in.a, in.Mok, in.M, in.As, in.AsPrime})) return out;
+    if (!numbers::allFinite({in.b, in.h, in.a, in.Mok, in.M, in.As, in.AsPrime})) return out;
     out.reached = Step::Data;
 
     out.ffy = materials::sheetBondStrength(in.ft);
@@ -142,11 +142,11 @@ Outcome design(const Input& in) {
         out.verdict = *end;
         return out;
     }
-    if (!common::allFinite({out.xPrimeShown, out.Mu, out.x, out.Mu / units::kNm})) return out;
+    if (!numbers::allFinite({out.xPrimeShown, out.Mu, out.x, out.Mu / units::kNm})) return out;
     out.reached = Step::Capacity;
 
     lagStrain(in, out);
-    if (!common::allFinite({out.alphaF, out.epsFo, out.ho})) return out;
+    if (!numbers::allFinite({out.alphaF, out.epsFo, out.ho})) return out;
     out.reached = Step::LagStrain;
 
     const double MuKnm = out.Mu / units::kNm;

@@ -3,18 +3,18 @@
 // and the number forms of the report.
 #include "bending/bending_report.h"
 
-#include "common/numeric.h"
-#include "common/text.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/text.h"
+#include "numbers/units.h"
 #include "materials/materials.h"
 
 namespace bending {
 
 namespace {
 
-using common::crlf;
-using common::fixedForm;
-using common::generalForm;
+using numbers::crlf;
+using numbers::fixedForm;
+using numbers::generalForm;
 
 // Private-use character after the "mm" of the bar areas.
 constexpr const char* areaMark = "\xEE\x80\x90";  // U+E010
@@ -47,7 +47,7 @@ std::string momentSection(const Input& in) {
 }
 
 std::string capacitySection(const Outcome& out) {
-    return common::joinLines({
+    return numbers::joinLines({
         "计算过程:",
         "原梁截面极限弯矩Mu:先求原梁受压区高度x'",
         "x'= fy* (As - As') / (fc * b)=" + g(out.xPrimeShown) + "mm",
@@ -63,7 +63,7 @@ std::string capacitySection(const Outcome& out) {
 
 std::string compressionZoneSection(const Input& in, const Outcome& out) {
     const bool important = in.memberClass == materials::MemberClass::Important;
-    return common::joinLines({
+    return numbers::joinLines({
                important ? "经过加固后的梁根据规范要求重要构件不得大于0.75ζbho(ζb界限受压区高度)"
                          : "经过加固后的梁根据规范要求一般构件不得大于0.85ζbho(ζb界限受压区高度)",
                "故做如下判断:相对受压区高度x",
@@ -78,7 +78,7 @@ std::string compressionZoneSection(const Input& in, const Outcome& out) {
 }
 
 std::string lagStrainSection(const Input& in, const Outcome& out) {
-    return common::joinLines({
+    return numbers::joinLines({
                "考虑二次受力情况影响,纤维复合材的滞后应变εfo",
                "εfo=αf*Mok/(Es*As*ho),其中Mok为加固前的弯矩αf值可依据表9.2.8查得采取线性插值法取准确数据",
                "求得:εfo=" + fixedForm(out.alphaF, 2) + "*" + g(in.Mok) + "/(2000000*" + g(in.As) + "*" + g(out.ho) +
@@ -91,7 +91,7 @@ std::string sheetWidthSection(const Input& in, const Outcome& out) {
     // A sheet wider than the beam is said right under its width.
     std::string width = "经过判断计算，碳纤维布的宽度=" + fixedForm(out.bf, 2) + "mm";
     if (out.widerThanBeam) width += std::string(crlf) + widerThanBeam;
-    return common::joinLines({
+    return numbers::joinLines({
                out.atTwoA ? "经过计算：x=2a,碳纤维布宽度=(M - fy * As * (h - 2 * a)) / (wf * εf * ef * (h - a) * "
                             "nf * tf) / km"
                           : "经过计算：x>2a，碳纤维布宽度=(fc * b * X + fy * As' - fy * As) / (wf * ff) / "
@@ -111,7 +111,7 @@ std::string sheetWidthSection(const Input& in, const Outcome& out) {
 }
 
 std::string resultSection(const ResultTexts& results) {
-    return common::joinLines({
+    return numbers::joinLines({
         "计算结果如下：",
         "碳纤维布强度级别:" + results.grade,
         "碳纤维布层数:" + results.layers,

@@ -2,11 +2,11 @@
 
 #include "bending/bending_controls.h"
 #include "bending/bending_report.h"
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace bending {
 
-BendingSheet::BendingSheet(common::Services& host) : FormCore(host, bendingForm()) {
+BendingSheet::BendingSheet(form::Services& host) : FormCore(host, bendingForm()) {
     // The material options select the row their caption names.
     onOptionRow(ctl::concrete, materials::concrete, concrete_);
     onOptionRow(ctl::steel, materials::steelBar, steel_);
@@ -42,7 +42,7 @@ void BendingSheet::formLoad() {
 }
 
 Input BendingSheet::input() const {
-    auto number = [this](ui::TextBox box) { return common::leadingNumber(text(box)); };
+    auto number = [this](ui::TextBox box) { return numbers::leadingNumber(text(box)); };
     return {.b = number(ctl::beamWidth),
             .h = number(ctl::beamHeight),
             .a = number(ctl::barDistance),
@@ -136,6 +136,6 @@ void BendingSheet::exportBook() {
 
 std::optional<ui::Button> BendingSheet::bookButton() const { return ctl::writeReport; }
 
-void BendingSheet::openRebarAreaCalculator() { services().openWindow(common::Window::rebarArea); }
+void BendingSheet::openRebarAreaCalculator() { services().openWindow(form::Window::rebarArea); }
 
 }  // namespace bending

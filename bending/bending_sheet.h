@@ -8,8 +8,8 @@
 
 #include "bending/bending_book.h"
 #include "bending/bending_design.h"
-#include "common/datetime.h"
-#include "common/form_core.h"
+#include "numbers/datetime.h"
+#include "form/form_core.h"
 #include "materials/materials.h"
 #include "report/report_writer.h"
 
@@ -17,9 +17,9 @@ namespace bending {
 
 const ui::Form& bendingForm();
 
-class BendingSheet final : public common::FormCore {
+class BendingSheet final : public form::FormCore {
 public:
-    explicit BendingSheet(common::Services& services);
+    explicit BendingSheet(form::Services& services);
 
     // The design's input: the boxes by the leading-number rule, the options
     // as selected.
@@ -47,7 +47,7 @@ private:
     void show(const Input& in, const Outcome& out);
     void writeReport();  // the report button
     void openRebarAreaCalculator();
-    std::string openedAt() const { return common::dateTimeText(openedAt_); }
+    std::string openedAt() const { return numbers::dateTimeText(openedAt_); }
 
     // The rows the material options chose. A member whose caption names no
     // row (the layer option under "一层") leaves its row as it was.
@@ -57,7 +57,7 @@ private:
     materials::SheetThickness thickness_;
     materials::LayerCount layers_;
     materials::MemberClassRow memberClass_;
-    common::DateTime openedAt_;
+    numbers::DateTime openedAt_;
     report::BeamReport report_{report::bendingStyle()};
     std::optional<BookData> book_;
 };

@@ -2,7 +2,7 @@
 // The controls of the column sheet (Form7) by what they mean. The names are
 // the widgets' object names; the layout, the sheet and the tests take them
 // from here.
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace column::ctl {
 

@@ -1,11 +1,11 @@
 #include "column/column_sheet.h"
 
 #include "column/column_controls.h"
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace column {
 
-ColumnSheet::ColumnSheet(common::Services& host) : FormCore(host, columnForm()) {
+ColumnSheet::ColumnSheet(form::Services& host) : FormCore(host, columnForm()) {
     onOptionClick(ctl::shape, &ColumnSheet::chooseShape);
     onOptionRow(ctl::concrete, materials::concrete, chosen_.concrete);
     onOptionRow(ctl::steel, materials::steelBar, chosen_.steel);
@@ -13,8 +13,8 @@ ColumnSheet::ColumnSheet(common::Services& host) : FormCore(host, columnForm()) 
 
 Data ColumnSheet::data() const {
     Data d = chosen_;
-    d.N = common::leadingNumber(text(ctl::axialForce));
-    d.As = common::leadingNumber(text(ctl::barArea));
+    d.N = numbers::leadingNumber(text(ctl::axialForce));
+    d.As = numbers::leadingNumber(text(ctl::barArea));
     return d;
 }
 
@@ -43,8 +43,8 @@ void ColumnSheet::chooseShape(int index) {
 }
 
 void ColumnSheet::readDimension(ui::TextBox box, std::int16_t& field) {
-    const auto number = common::strictNumber(text(box));
-    if (const auto whole = number ? common::toInt16(*number) : std::nullopt) field = *whole;
+    const auto number = numbers::strictNumber(text(box));
+    if (const auto whole = number ? numbers::toInt16(*number) : std::nullopt) field = *whole;
 }
 
 void ColumnSheet::formLoad() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/form_core.h"
+#include "form/form_core.h"
 #include "materials/materials.h"
 
 namespace column {
@@ -23,9 +23,9 @@ struct Data {
     double As = 0;  // area of the longitudinal bars, the leading number of its box
 };
 
-class ColumnSheet final : public common::FormCore {
+class ColumnSheet final : public form::FormCore {
 public:
-    explicit ColumnSheet(common::Services& services);
+    explicit ColumnSheet(form::Services& services);
 
     Data data() const;
 

@@ -1,30 +1,30 @@
 #include "menu/menu.h"
 
-#include "common/text.h"
+#include "numbers/text.h"
 #include "menu/menu_controls.h"
 
 namespace menu {
 
-Menu::Menu(common::Services& host) : FormCore(host, menuForm()) {
+Menu::Menu(form::Services& host) : FormCore(host, menuForm()) {
     onClick(ctl::carbonFibre, [this] { carbonFibrePage(); });
     onClick(ctl::back, [this] { startPage(); });
     onClick(ctl::bending, [this] {
-        this->services().openWindow(common::Window::bending);
+        this->services().openWindow(form::Window::bending);
         closeSelf();
     });
     onClick(ctl::shear, [this] {
-        this->services().openWindow(common::Window::shear);
+        this->services().openWindow(form::Window::shear);
         closeSelf();
     });
     // The column sheet's button is never shown; its action stands.
     onClick(ctl::column, [this] {
-        this->services().openWindow(common::Window::column);
+        this->services().openWindow(form::Window::column);
         closeSelf();
     });
     // The anchorage sheet opens beside the menu, which stays on its page.
-    onClick(ctl::anchorage, [this] { this->services().openWindow(common::Window::anchorage); });
+    onClick(ctl::anchorage, [this] { this->services().openWindow(form::Window::anchorage); });
     onClick(ctl::banner, [this] {
-        this->services().openWindow(common::Window::about);
+        this->services().openWindow(form::Window::about);
         closeSelf();
     });
 }
@@ -57,10 +57,10 @@ void Menu::startPage() {
     show(ctl::titles.member(0));
 }
 
-About::About(common::Services& host) : FormCore(host, aboutForm()) {}
+About::About(form::Services& host) : FormCore(host, aboutForm()) {}
 
 void About::formLoad() {
-    setText(about_ctl::credits, common::joinLines({
+    setText(about_ctl::credits, numbers::joinLines({
                           "作者:桐岚特种结构工作室",
                           " QQ:未公开 tel:未公开",
                           "地址：未公开",

@@ -1,15 +1,15 @@
 #pragma once
 // The main menu (form1) and the About window (form2).
-#include "common/form_core.h"
+#include "form/form_core.h"
 
 namespace menu {
 
 const ui::Form& menuForm();
 const ui::Form& aboutForm();
 
-class Menu final : public common::FormCore {
+class Menu final : public form::FormCore {
 public:
-    explicit Menu(common::Services& services);
+    explicit Menu(form::Services& services);
 
 private:
     void formLoad() override;
@@ -17,9 +17,9 @@ private:
     void carbonFibrePage();
 };
 
-class About final : public common::FormCore {
+class About final : public form::FormCore {
 public:
-    explicit About(common::Services& services);
+    explicit About(form::Services& services);
 
 private:
     void formLoad() override;

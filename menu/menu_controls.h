@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the main menu (form1) and of the About window (form2) by
 // what they mean. The names are the widgets' object names.
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace menu::ctl {
 

@@ -2,7 +2,7 @@
 // The controls of the rebar area calculator (Form8) by what they mean. The
 // names are the widgets' object names; the layout, the calculator and the
 // tests take them from here.
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace rebar_area::ctl {
 

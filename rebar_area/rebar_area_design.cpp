@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace rebar_area {
 
@@ -11,7 +11,7 @@ Outcome design(const Input& in) {
     double sum = r2.n * pi * r2.d * r2.d / 4 + r1.n * pi * r1.d * r1.d / 4;
     sum = sum + r3.n * pi * r3.d * r3.d / 4;
     if (!std::isfinite(sum)) return {};
-    return {Verdict::Total, common::roundedTo(sum, 2)};
+    return {Verdict::Total, numbers::roundedTo(sum, 2)};
 }
 
 }  // namespace rebar_area

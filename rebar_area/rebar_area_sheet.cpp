@@ -1,12 +1,12 @@
 #include "rebar_area/rebar_area_sheet.h"
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "rebar_area/rebar_area_controls.h"
 #include "rebar_area/rebar_area_report.h"
 
 namespace rebar_area {
 
-RebarAreaSheet::RebarAreaSheet(common::Services& host) : FormCore(host, rebarAreaForm()) {
+RebarAreaSheet::RebarAreaSheet(form::Services& host) : FormCore(host, rebarAreaForm()) {
     onClick(ctl::calculate, &RebarAreaSheet::calculate);
 }
 
@@ -21,9 +21,9 @@ void RebarAreaSheet::formLoad() {
 
 std::optional<Input> RebarAreaSheet::input() const {
     auto row = [this](ui::TextBox diameter, ui::TextBox count) -> std::optional<Row> {
-        const auto d = common::strictNumber(text(diameter));
-        const auto v = common::strictNumber(text(count));
-        const auto n = v ? common::toInt16(*v) : std::nullopt;
+        const auto d = numbers::strictNumber(text(diameter));
+        const auto v = numbers::strictNumber(text(count));
+        const auto n = v ? numbers::toInt16(*v) : std::nullopt;
         if (!d || *d < 0 || !n || *n < 0) return std::nullopt;
         return Row{*d, *n};
     };

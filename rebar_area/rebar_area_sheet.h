@@ -6,16 +6,16 @@
 // rebar_area_report.h.
 #include <optional>
 
-#include "common/form_core.h"
+#include "form/form_core.h"
 #include "rebar_area/rebar_area_design.h"
 
 namespace rebar_area {
 
 const ui::Form& rebarAreaForm();
 
-class RebarAreaSheet final : public common::FormCore {
+class RebarAreaSheet final : public form::FormCore {
 public:
-    explicit RebarAreaSheet(common::Services& services);
+    explicit RebarAreaSheet(form::Services& services);
 
     // The rows as the boxes give them, each box read whole: none where a
     // box does not hold a number throughout, a diameter or count is below

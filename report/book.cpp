@@ -1,25 +1,25 @@
 #include "report/book.h"
 
-#include "common/dialog_texts.h"
-#include "common/numeric.h"
-#include "common/project_dialog.h"
+#include "form/dialog_texts.h"
+#include "numbers/numeric.h"
+#include "form/project_dialog.h"
 #include "report/report_writer.h"
 
 namespace report {
 
 std::string figure(double v) {
-    std::string s = common::generalForm(v);
+    std::string s = numbers::generalForm(v);
     if (s.starts_with(".")) return "0" + s;
     if (s.starts_with("-.")) return "-0" + s.substr(1);
     return s;
 }
 
-std::string fixed(double v, int decimals) { return common::fixedForm(v, decimals); }
+std::string fixed(double v, int decimals) { return numbers::fixedForm(v, decimals); }
 
 namespace {
 
 // The names as typed, whatever marks they hold.
-common::ProjectInfo literal(const common::ProjectInfo& p) {
+form::ProjectInfo literal(const form::ProjectInfo& p) {
     return {rtf::literal(p.project), rtf::literal(p.member), rtf::literal(p.designer), rtf::literal(p.checker),
             rtf::literal(p.approver)};
 }
@@ -27,13 +27,13 @@ common::ProjectInfo literal(const common::ProjectInfo& p) {
 }  // namespace
 
 rtf::Document openBook(std::string_view title, const BookHead& head, const std::vector<std::string>& basis) {
-    const common::ProjectInfo p = literal(head.project);
+    const form::ProjectInfo p = literal(head.project);
     rtf::Document book("工程名称：" + p.project + "        构件编号：" + p.member);
     book.title(title);
     const int half = rtf::Document::textWidth / 2;
     book.table({1400, half - 1400, 1400, half - 1400},
                {{"工程名称", p.project, "构件编号", p.member},
-                {"计算时间", common::dateTimeText(head.exportedAt), "计算软件", common::appTitle}},
+                {"计算时间", numbers::dateTimeText(head.exportedAt), "计算软件", form::appTitle}},
                false);
     book.heading("设计依据");
     int n = 1;
@@ -51,7 +51,7 @@ std::string sheetGradeText(std::string_view grade) {
 }
 
 void signatures(rtf::Document& book, const BookHead& head) {
-    const common::ProjectInfo p = literal(head.project);
+    const form::ProjectInfo p = literal(head.project);
     book.paragraph("");
     const int third = rtf::Document::textWidth / 3;
     book.table({third, third, third}, {{"设计：" + p.designer, "校对：" + p.checker, "审核：" + p.approver}}, false);
@@ -63,18 +63,18 @@ std::string proposedBookName(const std::string& member) {
         if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
             c == '|' || (static_cast<unsigned char>(c) < 0x20))
             c = '_';
-    return name + common::dialog::bookFileSuffix;
+    return name + form::dialog::bookFileSuffix;
 }
 
 std::string bookPath(const std::string& chosen) { return withSuffix(chosen, ".rtf"); }
 
-void exportBook(common::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make) {
-    namespace dialog = common::dialog;
+void exportBook(form::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make) {
+    namespace dialog = form::dialog;
     if (!hasVerdict) {
         services.message(dialog::calculateFirst);
         return;
     }
-    common::ProjectDialog asked(services, services.bookProject());
+    form::ProjectDialog asked(services, services.bookProject());
     asked.load();
     services.runDialog(asked);
     if (!asked.accepted()) return;
@@ -84,8 +84,8 @@ void exportBook(common::Services& services, bool hasVerdict, const std::function
         services.saveFileDialog(proposedBookName(head.project.member), dialog::bookFileType, dialog::bookFiles);
     if (!chosen) return;
     const std::string target = bookPath(*chosen);
-    common::FileSystem& files = services.files();
-    if (files.exists(target) && services.askYesNoCancel(dialog::bookExists) != common::Services::Answer::Yes) return;
+    files::FileSystem& files = services.files();
+    if (files.exists(target) && services.askYesNoCancel(dialog::bookExists) != form::Services::Answer::Yes) return;
     if (!files.replace(target, make(head))) services.message(dialog::bookNotSaved + target);
 }
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "common/datetime.h"
-#include "common/project_info.h"
-#include "common/services.h"
+#include "numbers/datetime.h"
+#include "form/project_info.h"
+#include "form/services.h"
 #include "report/rtf.h"
 
 namespace report {
 
 // The project block of a book and the time of its export.
 struct BookHead {
-    common::ProjectInfo project;
-    common::DateTime exportedAt;
+    form::ProjectInfo project;
+    numbers::DateTime exportedAt;
 };
 
 // The codes with their editions.
@@ -56,6 +56,6 @@ std::string bookPath(const std::string& chosen);
 // it, whether to replace a book that is there already, and writes the
 // document `make` gives for the answers, through a temporary file; a book
 // that cannot be written is said with its path.
-void exportBook(common::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make);
+void exportBook(form::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make);
 
 }  // namespace report

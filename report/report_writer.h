@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "common/services.h"
+#include "form/services.h"
 
 namespace report {
 
@@ -36,16 +36,16 @@ std::string assemble(const ReportStyle& style, const Sections& sections, const s
 
 // Whether a calculation has written any of the sections; if none has, says
 // "请先按“计算”完成计算，再生成计算书" and nothing is to be written or printed.
-bool calculated(common::Services& services, const Sections& sections);
+bool calculated(form::Services& services, const Sections& sections);
 
 // One press of the report button. Cancel at any dialog or at the overwrite
 // question ends it quietly; a report that cannot be written is reported in
 // a message box with its path. An existing file is only ever replaced whole.
-void writeReport(common::Services& services, const ReportStyle& style, const std::string& reportText);
+void writeReport(form::Services& services, const ReportStyle& style, const std::string& reportText);
 
 // Prints the report through the print dialog, the job named as the file
 // would be. Cancel ends it quietly.
-void printReport(common::Services& services, const ReportStyle& style, const std::string& reportText);
+void printReport(form::Services& services, const ReportStyle& style, const std::string& reportText);
 
 // The report of a beam sheet: the sections its last calculation wrote,
 // assembled, written and printed in the sheet's style. The time line is the
@@ -59,9 +59,9 @@ public:
     // The report the report button would write now.
     std::string text(const std::string& timeCaption) const { return assemble(style_, sections_, timeCaption); }
     // The report button: nothing before a calculation (and it is said why).
-    void write(common::Services& services, const std::string& timeCaption);
+    void write(form::Services& services, const std::string& timeCaption);
     // Ctrl+P: the same text through the print dialog.
-    void print(common::Services& services, const std::string& timeCaption);
+    void print(form::Services& services, const std::string& timeCaption);
 
 private:
     const ReportStyle& style_;

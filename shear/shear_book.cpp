@@ -2,8 +2,8 @@
 // written with its 10^3 where it is put in.
 #include "shear/shear_book.h"
 
-#include "common/numeric.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/units.h"
 
 namespace shear {
 
@@ -15,7 +15,7 @@ using report::fixed;
 std::string kN(double n) { return fixed(n / units::kN, 2); }
 std::string whole(int v) { return std::to_string(v); }
 // The shear-span ratio to four decimals: 2.1053, 3, 1.5.
-std::string ratio(double lambda) { return figure(common::roundedTo(lambda, 4)); }
+std::string ratio(double lambda) { return figure(numbers::roundedTo(lambda, 4)); }
 
 const char* loadName(Load load) {
     switch (load) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/numeric.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/units.h"
 
 namespace shear {
 
@@ -72,7 +72,7 @@ Verdict strips(const Input& in, Outcome& out) {
     // A strip height so small (about 1E-305 mm with the defaults) that the
     // area leaves the arithmetic, or a width of 10^15 mm or more, whose text
     // would carry more digits than the arithmetic (15), gives no width.
-    if (!common::allFinite({out.Af, out.bf}) || !(std::fabs(common::roundedTo(out.bf, 0)) < 1e15))
+    if (!numbers::allFinite({out.Af, out.bf}) || !(std::fabs(numbers::roundedTo(out.bf, 0)) < 1e15))
         return Verdict::Refused;
     out.stripsTooWide = out.bf > in.Sf;
     out.Sfn = in.Sf - out.bf;
@@ -87,7 +87,7 @@ Outcome design(const Input& in) {
     Outcome out;
     capacity(in, out);
     // Only absurd inputs (a force or diameter beyond any beam) get here.
-    if (!common::allFinite({out.Vd, out.Vcs, out.Vmax, in.V})) return out;
+    if (!numbers::allFinite({out.Vd, out.Vcs, out.Vmax, in.V})) return out;
     if (out.Vd > out.Vmax) {
         out.verdict = Verdict::TooLarge;
     } else if (out.Vd < out.Vcs) {

@@ -3,23 +3,23 @@
 // and the number forms of the report.
 #include "shear/shear_report.h"
 
-#include "common/numeric.h"
-#include "common/text.h"
-#include "common/units.h"
+#include "numbers/numeric.h"
+#include "numbers/text.h"
+#include "numbers/units.h"
 
 namespace shear {
 
 namespace {
 
-using common::crlf;
+using numbers::crlf;
 
 constexpr const char* tooLarge = "剪力过大，无法加固";
 constexpr const char* notNeeded = "原梁满足，无需加固";
 constexpr const char* tooWide = "条带过宽，请改变厚度或层数";
 
-std::string g(double v) { return common::generalForm(v); }
-std::string f0(double v) { return common::fixedForm(v, 0); }
-std::string f2(double v) { return common::fixedForm(v, 2); }
+std::string g(double v) { return numbers::generalForm(v); }
+std::string f0(double v) { return numbers::fixedForm(v, 0); }
+std::string f2(double v) { return numbers::fixedForm(v, 2); }
 std::string whole(int v) { return std::to_string(v); }
 std::string text(std::string_view v) { return std::string(v); }
 

@@ -1,6 +1,6 @@
 #include "shear/shear_sheet.h"
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_report.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr const char* noDistance = "未正确输入荷载至支座或节点边缘的距离，请重新选择荷载类型并输入距离";
 }  // namespace
 
-ShearSheet::ShearSheet(common::Services& host) : FormCore(host, shearForm()) {
+ShearSheet::ShearSheet(form::Services& host) : FormCore(host, shearForm()) {
     onChange(ctl::layers, &ShearSheet::layersChanged);
     onChange(ctl::stirrupDiameter, [this] { diameterPending_ = true; });
     onEditFinished(ctl::stirrupDiameter, [this] { checkDiameter(); });
@@ -65,12 +65,12 @@ void ShearSheet::formLoad() {
 }
 
 std::optional<std::int16_t> ShearSheet::whole(ui::TextBox box) const {
-    return common::toInt16(common::leadingNumber(text(box)));
+    return numbers::toInt16(numbers::leadingNumber(text(box)));
 }
 
 void ShearSheet::layersChanged() {
-    const double value = common::leadingNumber(text(ctl::layers));
-    const auto layers = common::toInt16(value);
+    const double value = numbers::leadingNumber(text(ctl::layers));
+    const auto layers = numbers::toInt16(value);
     if (layers ? *layers > 4 : value > 0) {
         services().message("不能超过4层");
         setText(ctl::layers, "4");
@@ -80,7 +80,7 @@ void ShearSheet::layersChanged() {
 bool ShearSheet::checkDiameter() {
     if (!diameterPending_) return true;
     diameterPending_ = false;
-    if (common::leadingNumber(text(ctl::stirrupDiameter)) < 4) {
+    if (numbers::leadingNumber(text(ctl::stirrupDiameter)) < 4) {
         services().message("数据不正确，请重新输入");
         setText(ctl::stirrupDiameter, "6");
         diameterPending_ = false;
@@ -102,7 +102,7 @@ void ShearSheet::chooseLoadType(int index) {
                                                          : "请输入此梁上荷载距离支座或节点边缘的距离(mm)");
     // The whole answer must be a positive number; anything else leaves no
     // distance, and so no λ: 计算 refuses until one is given.
-    const auto number = answer ? common::strictNumber(*answer) : std::nullopt;
+    const auto number = answer ? numbers::strictNumber(*answer) : std::nullopt;
     ao_ = number && *number > 0 ? *number : 0;
     formShearSpan();
     if (ao_ <= 0) services().message(noDistance);
@@ -124,10 +124,10 @@ Input ShearSheet::input() const {
             .a = wholeOr0(ctl::barDistance),
             .n = wholeOr0(ctl::stirrupLegs),
             .s = wholeOr0(ctl::stirrupSpacing),
-            .Asv = legArea(common::leadingNumber(text(ctl::stirrupDiameter))),
-            .V = common::leadingNumber(text(ctl::shearForce)),
+            .Asv = legArea(numbers::leadingNumber(text(ctl::stirrupDiameter))),
+            .V = numbers::leadingNumber(text(ctl::shearForce)),
             .Sf = wholeOr0(ctl::stripSpacing),
-            .hf = common::leadingNumber(text(ctl::stripHeight)),
+            .hf = numbers::leadingNumber(text(ctl::stripHeight)),
             .nf = wholeOr0(ctl::layers),
             .fc = concrete_.fc,
             .ft = concrete_.ft,
@@ -170,7 +170,7 @@ void ShearSheet::calculate() {
             {below(ctl::beamWidth, 50), "数据异常请重新输入梁宽", ctl::beamWidth},
             {below(ctl::beamHeight, 80), "数据异常请重新输入梁高", ctl::beamHeight},
             {below(ctl::barDistance, 10), "数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance},
-            {common::leadingNumber(text(ctl::shearForce)) < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
+            {numbers::leadingNumber(text(ctl::shearForce)) < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
             {below(ctl::stirrupLegs, 1) || above(ctl::stirrupLegs, 10), "数据异常请重新输入箍筋肢数",
              ctl::stirrupLegs},
             {below(ctl::stirrupSpacing, 50) || above(ctl::stirrupSpacing, 400), "数据异常请重新输入箍筋间距",
@@ -178,7 +178,7 @@ void ShearSheet::calculate() {
             {below(ctl::layers, 1) || above(ctl::layers, 4), "数据异常请重新核查碳纤维布层数", ctl::layers},
             // The strip spacing and height divide the demand of the strips.
             {below(ctl::stripSpacing, 1), "数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing},
-            {common::leadingNumber(text(ctl::stripHeight)) <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf",
+            {numbers::leadingNumber(text(ctl::stripHeight)) <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf",
              ctl::stripHeight},
         }))
         return;
@@ -210,7 +210,7 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     report_.replace(reportSections(in, out, choices, results));
     book_.reset();
     if (hasVerdict(out))
-        book_ = BookData{in,       out, concrete_, stirrupSteel_, common::leadingNumber(text(ctl::stirrupDiameter)),
+        book_ = BookData{in,       out, concrete_, stirrupSteel_, numbers::leadingNumber(text(ctl::stirrupDiameter)),
                          hoopForm, ao_, span_,     sheetGrade_,   memberClass_.caption,
                          results};
     resultShown();
@@ -246,7 +246,7 @@ void ShearSheet::exportBook() {
 
 std::optional<ui::Button> ShearSheet::bookButton() const { return ctl::writeReport; }
 
-void ShearSheet::openStripLegend() { services().openWindow(common::Window::uHoopLegend); }
-void ShearSheet::openHoopFormLegend() { services().openWindow(common::Window::bondingFormLegend); }
+void ShearSheet::openStripLegend() { services().openWindow(form::Window::uHoopLegend); }
+void ShearSheet::openHoopFormLegend() { services().openWindow(form::Window::bondingFormLegend); }
 
 }  // namespace shear

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "common/datetime.h"
-#include "common/form_core.h"
+#include "numbers/datetime.h"
+#include "form/form_core.h"
 #include "materials/materials.h"
 #include "report/report_writer.h"
 #include "shear/shear_book.h"
@@ -19,9 +19,9 @@ namespace shear {
 
 const ui::Form& shearForm();
 
-class ShearSheet final : public common::FormCore {
+class ShearSheet final : public form::FormCore {
 public:
-    explicit ShearSheet(common::Services& services);
+    explicit ShearSheet(form::Services& services);
 
     // The design's input: the boxes as they stand (whole-number boxes beyond
     // a 16-bit field read 0), the options as selected, and λ as last formed.
@@ -66,7 +66,7 @@ private:
     void writeReport();  // the report button
     void openStripLegend();
     void openHoopFormLegend();
-    std::string openedAt() const { return common::dateTimeText(openedAt_); }
+    std::string openedAt() const { return numbers::dateTimeText(openedAt_); }
 
     // The rows the material options chose.
     materials::Concrete concrete_;
@@ -81,7 +81,7 @@ private:
     double lambda_ = 0;  // within 1.5 .. 3
     std::string loadTypeText_;
     bool diameterPending_ = false;
-    common::DateTime openedAt_;
+    numbers::DateTime openedAt_;
     report::BeamReport report_{report::shearStyle()};
     ShearSpan span_;  // as the last calculation formed it
     std::optional<BookData> book_;

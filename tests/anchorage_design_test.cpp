@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "anchorage/anchorage_design.h"
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "design_defaults.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(AnchorageDesign, HighStrengthBars) {
     in.fy = 435;
     const Outcome out = anchorage::design(in);
     EXPECT_NEAR(out.ld, 1.15 * 1.1 * 1.0 * 1.1 * (0.2 * 20 * 435 / 4.0), 1e-9);
-    EXPECT_EQ(common::roundedTo(out.tensionLength, 0), 605);
+    EXPECT_EQ(numbers::roundedTo(out.tensionLength, 0), 605);
 }
 
 // Grade A adhesive for cantilever and important members and for bars over

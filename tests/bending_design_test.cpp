@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "bending/bending_design.h"
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "materials/materials.h"
 #include "design_defaults.h"
 
@@ -32,7 +32,7 @@ Input smallBeam(double M) {
 }
 
 // A value as the report writes it to `decimals` places, read back.
-double shown(double value, int decimals) { return common::roundedTo(value, decimals); }
+double shown(double value, int decimals) { return numbers::roundedTo(value, decimals); }
 
 TEST(BendingDesign, WorkedExamples) {
     const struct {

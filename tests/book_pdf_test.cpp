@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "book_support.h"
-#include "common/units.h"
+#include "numbers/units.h"
 #include "report/book.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(BookPdf, LibreOfficeShowsTheProjectThePagesAndEveryIntermediateValue) {
 
     const std::vector<std::string> texts = pdfTexts(books);
     ASSERT_EQ(texts.size(), books.size());
-    const common::ProjectInfo p = testProject();
+    const form::ProjectInfo p = testProject();
     for (std::size_t i = 0; i < books.size(); ++i) {
         const std::string text = squeezed(texts[i]);
         for (const std::string& block : {p.project, p.member, "设计：" + p.designer, "校对：" + p.checker,

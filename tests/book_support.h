@@ -23,7 +23,7 @@
 namespace testing_support {
 
 // The project block every book of the tests is written for.
-inline common::ProjectInfo testProject() { return {"滨江花园3号楼", "KL-1", "张工", "李工", "王工"}; }
+inline form::ProjectInfo testProject() { return {"滨江花园3号楼", "KL-1", "张工", "李工", "王工"}; }
 
 inline std::string readBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "book_support.h"
-#include "common/dialog_texts.h"
-#include "common/focus_rules.h"
-#include "common/units.h"
+#include "form/dialog_texts.h"
+#include "form/focus_rules.h"
+#include "numbers/units.h"
 #include "report/book.h"
 #include "report/rtf.h"
 
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using namespace testing_support;
 using report::figure;
 using report::fixed;
-using Answer = common::Services::Answer;
+using Answer = form::Services::Answer;
 
 std::string utf8(const fs::path& p) {
     const std::u8string s = p.u8string();
@@ -127,21 +127,21 @@ TEST(BookPath, RtfAppendedOnlyWhenMissingAndProposedName) {
 // --- the project dialog ---
 
 TEST(ProjectDialog, ReadsInOrderOpensWithTheLastAnswersAndClosesAsCancel) {
-    const ui::Form& form = common::projectDialogForm();
+    const ui::Form& form = form::projectDialogForm();
     EXPECT_EQ(form.caption, "计算书信息");
-    EXPECT_EQ(common::tabChain(form),
+    EXPECT_EQ(form::tabChain(form),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Command2"}));
     FakeServices services;
-    common::ProjectDialog dialog(services, testProject());
+    form::ProjectDialog dialog(services, testProject());
     dialog.load();
-    EXPECT_EQ(dialog.text(common::project_ctl::checker), "李工");
+    EXPECT_EQ(dialog.text(form::project_ctl::checker), "李工");
     EXPECT_EQ(dialog.text("Label4"), "校对");
     EXPECT_EQ(dialog.defaultButton()->name, std::string("Command1"));
-    dialog.userTextEdited(common::project_ctl::member, "KL-9");
+    dialog.userTextEdited(form::project_ctl::member, "KL-9");
     dialog.dismiss();  // the close box, Escape
     EXPECT_TRUE(dialog.finished());
     EXPECT_FALSE(dialog.accepted());
-    dialog.userClicked(common::project_ctl::ok);  // too late: it has ended
+    dialog.userClicked(form::project_ctl::ok);  // too late: it has ended
     EXPECT_FALSE(dialog.accepted());
 }
 
@@ -183,13 +183,13 @@ TEST(BookExport, AsksWhomForRemembersAndProposesTheMembersName) {
     EXPECT_EQ(c.services.saveRequests[0].pattern, "*.rtf");
 
     // The next dialog opens with the answers, blanks around them taken away.
-    c.services.projects = {common::ProjectInfo{"  工程乙　", "KL-2", "", "", ""}};
+    c.services.projects = {form::ProjectInfo{"  工程乙　", "KL-2", "", "", ""}};
     c.services.savePaths = {std::nullopt};
     c.sheet.exportBook();
     ASSERT_EQ(c.services.dialogs.size(), 3u);
-    EXPECT_EQ(c.services.dialogs[0], common::ProjectInfo{});
+    EXPECT_EQ(c.services.dialogs[0], form::ProjectInfo{});
     EXPECT_EQ(c.services.dialogs[2], testProject());
-    EXPECT_EQ(c.services.bookProject(), (common::ProjectInfo{"工程乙", "KL-2", "", "", ""}));
+    EXPECT_EQ(c.services.bookProject(), (form::ProjectInfo{"工程乙", "KL-2", "", "", ""}));
     EXPECT_EQ(c.services.saveRequests.back().initialName, "KL-2计算书.rtf");
 }
 

@@ -239,7 +239,7 @@ protected:
     app::QtServices services;
     void SetUp() override { app::registerForms(services); }
     app::FormWindow* open(const char* name) {
-        services.openWindow(common::Window::named(name).value());
+        services.openWindow(form::Window::named(name).value());
         QCoreApplication::processEvents();
         return services.window(name);
     }

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "common/datetime.h"
-#include "common/numeric.h"
-#include "common/text.h"
+#include "numbers/datetime.h"
+#include "numbers/numeric.h"
+#include "numbers/text.h"
 
 namespace {
 
-using common::DateTime;
+using numbers::DateTime;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -41,27 +41,27 @@ TEST(LeadingNumber, Table) {
         {"\xe3\x80\x80３００", 300},          {"４，２００", 4},  {"２５０ｍｍ", 250},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::leadingNumber(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(numbers::leadingNumber(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 
 TEST(LeadingNumber, LongTexts) {
     // 400 digits overflow; a long zero run followed by a scale-down does not.
-    EXPECT_EQ(common::leadingNumber(std::string(400, '9')), 0.0);
-    EXPECT_EQ(common::leadingNumber("1" + std::string(400, '0') + "e-400"), 1.0);
-    EXPECT_EQ(common::leadingNumber("." + std::string(400, '0') + "25e401"), 2.5);
+    EXPECT_EQ(numbers::leadingNumber(std::string(400, '9')), 0.0);
+    EXPECT_EQ(numbers::leadingNumber("1" + std::string(400, '0') + "e-400"), 1.0);
+    EXPECT_EQ(numbers::leadingNumber("." + std::string(400, '0') + "25e401"), 2.5);
 
     const std::size_t n = 100'000;
-    EXPECT_EQ(common::leadingNumber(std::string(n, ' ') + "42"), 42.0);
-    EXPECT_EQ(common::leadingNumber(std::string(n, '0') + "42"), 42.0);
-    EXPECT_EQ(common::leadingNumber(std::string(n, '7')), 0.0);
-    EXPECT_EQ(common::leadingNumber("0." + std::string(n, '3')), 1.0 / 3.0);
-    EXPECT_EQ(common::leadingNumber("1e" + std::string(n, '0') + "3"), 1000.0);
+    EXPECT_EQ(numbers::leadingNumber(std::string(n, ' ') + "42"), 42.0);
+    EXPECT_EQ(numbers::leadingNumber(std::string(n, '0') + "42"), 42.0);
+    EXPECT_EQ(numbers::leadingNumber(std::string(n, '7')), 0.0);
+    EXPECT_EQ(numbers::leadingNumber("0." + std::string(n, '3')), 1.0 / 3.0);
+    EXPECT_EQ(numbers::leadingNumber("1e" + std::string(n, '0') + "3"), 1000.0);
 
     std::string spaced;
     for (std::size_t i = 0; i < n / 2; ++i) spaced += "1 ";
-    EXPECT_EQ(common::leadingNumber(spaced), 0.0);  // 50 000 digits: too large
-    EXPECT_EQ(common::leadingNumber("-" + spaced + "e-49999"), -1.1111111111111111);
+    EXPECT_EQ(numbers::leadingNumber(spaced), 0.0);  // 50 000 digits: too large
+    EXPECT_EQ(numbers::leadingNumber("-" + spaced + "e-49999"), -1.1111111111111111);
 }
 
 TEST(StrictNumber, Table) {
@@ -79,11 +79,11 @@ TEST(StrictNumber, Table) {
         {"1e3.5", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::strictNumber(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(numbers::strictNumber(c.text), c.expected) << '"' << c.text << '"';
     }
-    EXPECT_EQ(common::strictNumber(std::string(400, '9')), std::nullopt);
-    EXPECT_EQ(common::strictNumber("\xe3\x80\x80１５００．５\xe3\x80\x80"), 1500.5);
-    EXPECT_EQ(common::strictNumber("１５００ｍｍ"), std::nullopt);
+    EXPECT_EQ(numbers::strictNumber(std::string(400, '9')), std::nullopt);
+    EXPECT_EQ(numbers::strictNumber("\xe3\x80\x80１５００．５\xe3\x80\x80"), 1500.5);
+    EXPECT_EQ(numbers::strictNumber("１５００ｍｍ"), std::nullopt);
 }
 
 // Whether a box holds a number at all: an empty box, letters or a
@@ -100,7 +100,7 @@ TEST(HoldsNumber, Table) {
         {"1。2", false}, {"1。", true},
         {"mm250", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(common::holdsNumber(c.text), c.holds) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(numbers::holdsNumber(c.text), c.holds) << '"' << c.text << '"';
 }
 
 TEST(ToInt16, Table) {
@@ -117,7 +117,7 @@ TEST(ToInt16, Table) {
         {inf, std::nullopt}, {-inf, std::nullopt}, {nan, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::toInt16(c.value), c.expected) << c.value;
+        EXPECT_EQ(numbers::toInt16(c.value), c.expected) << c.value;
     }
 }
 
@@ -155,7 +155,7 @@ TEST(GeneralForm, Table) {
         {nan, "nan"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::generalForm(c.value), c.expected) << c.value;
+        EXPECT_EQ(numbers::generalForm(c.value), c.expected) << c.value;
     }
 }
 
@@ -193,20 +193,20 @@ TEST(FixedForm, Table) {
         {nan, 0, "nan"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::fixedForm(c.value, c.decimals), c.expected)
+        EXPECT_EQ(numbers::fixedForm(c.value, c.decimals), c.expected)
             << c.value << " to " << c.decimals;
     }
 }
 
 TEST(FixedForm, RoundedToReadsTheFormBack) {
     // The top of the range reads beyond it at fifteen digits: kept as it is.
-    EXPECT_EQ(common::roundedTo(1.7976931348623157e308, 2), 1.7976931348623157e308);
-    EXPECT_EQ(common::roundedTo(-1.7976931348623157e308, 0), -1.7976931348623157e308);
-    EXPECT_EQ(common::roundedTo(2.675, 2), 2.68);
-    EXPECT_EQ(common::roundedTo(0.001620431, 5), 0.00162);
-    EXPECT_EQ(common::roundedTo(-2.5, 0), -3.0);
-    EXPECT_EQ(common::roundedTo(1e20, 2), 1e20);
-    EXPECT_EQ(common::roundedTo(inf, 2), inf);
+    EXPECT_EQ(numbers::roundedTo(1.7976931348623157e308, 2), 1.7976931348623157e308);
+    EXPECT_EQ(numbers::roundedTo(-1.7976931348623157e308, 0), -1.7976931348623157e308);
+    EXPECT_EQ(numbers::roundedTo(2.675, 2), 2.68);
+    EXPECT_EQ(numbers::roundedTo(0.001620431, 5), 0.00162);
+    EXPECT_EQ(numbers::roundedTo(-2.5, 0), -3.0);
+    EXPECT_EQ(numbers::roundedTo(1e20, 2), 1e20);
+    EXPECT_EQ(numbers::roundedTo(inf, 2), inf);
 }
 
 TEST(NumericForms, IndependentOfTheCLocale) {
@@ -222,11 +222,11 @@ TEST(NumericForms, IndependentOfTheCLocale) {
     }
     if (commaLocale == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
 
-    EXPECT_EQ(common::generalForm(75.32), "75.32");
-    EXPECT_EQ(common::fixedForm(2.675, 2), "2.68");
-    EXPECT_EQ(common::leadingNumber("0.111"), 0.111);
-    EXPECT_EQ(common::strictNumber("1.5"), 1.5);
-    EXPECT_EQ(common::roundedTo(2.675, 2), 2.68);
+    EXPECT_EQ(numbers::generalForm(75.32), "75.32");
+    EXPECT_EQ(numbers::fixedForm(2.675, 2), "2.68");
+    EXPECT_EQ(numbers::leadingNumber("0.111"), 0.111);
+    EXPECT_EQ(numbers::strictNumber("1.5"), 1.5);
+    EXPECT_EQ(numbers::roundedTo(2.675, 2), 2.68);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -244,7 +244,7 @@ TEST(DateTimeText, Table) {
         {{2026, 3, 5, 23, 59, 59}, "2026-3-5 23:59:59"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(common::dateTimeText(c.t), c.expected);
+        EXPECT_EQ(numbers::dateTimeText(c.t), c.expected);
     }
 }
 
@@ -267,19 +267,19 @@ TEST(LocalDateTime, InTheSystemsTimeZone) {
     using namespace std::chrono;
     const system_clock::time_point instant = sys_days{year{2026} / 12 / 13} + hours{1} + minutes{5} + seconds{7};
     zone("CST-8");
-    const DateTime china = common::localDateTime(instant);
+    const DateTime china = numbers::localDateTime(instant);
     zone("EST5");
-    const DateTime newYork = common::localDateTime(instant);
+    const DateTime newYork = numbers::localDateTime(instant);
     zone(before ? before->c_str() : nullptr);
-    EXPECT_EQ(common::dateTimeText(china), "2026-12-13 9:05:07");
-    EXPECT_EQ(common::dateTimeText(newYork), "2026-12-12 20:05:07");
+    EXPECT_EQ(numbers::dateTimeText(china), "2026-12-13 9:05:07");
+    EXPECT_EQ(numbers::dateTimeText(newYork), "2026-12-12 20:05:07");
 }
 
 TEST(JoinLines, CrLfBetweenLinesOnly) {
-    EXPECT_EQ(common::joinLines({}), "");
-    EXPECT_EQ(common::joinLines({"a"}), "a");
-    EXPECT_EQ(common::joinLines({"a", "b", "c"}), "a\r\nb\r\nc");
-    EXPECT_EQ(common::joinLines({"", "x", ""}), "\r\nx\r\n");
+    EXPECT_EQ(numbers::joinLines({}), "");
+    EXPECT_EQ(numbers::joinLines({"a"}), "a");
+    EXPECT_EQ(numbers::joinLines({"a", "b", "c"}), "a\r\nb\r\nc");
+    EXPECT_EQ(numbers::joinLines({"", "x", ""}), "\r\nx\r\n");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using testing_support::FakeServices;
 
-std::vector<std::string> visibleOf(const common::FormCore& form, std::initializer_list<const char*> names) {
+std::vector<std::string> visibleOf(const form::FormCore& form, std::initializer_list<const char*> names) {
     std::vector<std::string> shown;
     for (const char* n : names)
         if (form.visible(n)) shown.push_back(n);
@@ -264,7 +264,7 @@ TEST(MaterialOptions, CaptionsDecideTheRow) {
     bending::BendingSheet bending(services);
     shear::ShearSheet shear(services);
     column::ColumnSheet column(services);
-    for (common::FormCore* sheet : std::initializer_list<common::FormCore*>{&bending, &shear, &column}) sheet->load();
+    for (form::FormCore* sheet : std::initializer_list<form::FormCore*>{&bending, &shear, &column}) sheet->load();
     EXPECT_EQ(bending.text(ui::memberName(bending::ctl::concrete, 7)), "C25");
     EXPECT_EQ(shear.text(ui::memberName(shear::ctl::concrete, 7)), "C20");
     EXPECT_EQ(column.text(ui::memberName(column::ctl::concrete, 3)), "C30");

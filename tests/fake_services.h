@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/project_dialog.h"
-#include "common/services.h"
+#include "form/project_dialog.h"
+#include "form/services.h"
 
 namespace testing_support {
 
-class FakeServices final : public common::Services {
+class FakeServices final : public form::Services {
 public:
     // What the user will answer, in order. An unscripted question counts as
     // Cancel, an unscripted dialog or input box as cancelled.
@@ -21,18 +21,18 @@ public:
     // The answers to dialogs: what the boxes are typed full of before OK
     // (the project dialog's five boxes in their order), or nullopt for the
     // window closed.
-    std::deque<std::optional<common::ProjectInfo>> projects;
-    common::DateTime clock{2026, 12, 13, 9, 5, 7};
+    std::deque<std::optional<form::ProjectInfo>> projects;
+    numbers::DateTime clock{2026, 12, 13, 9, 5, 7};
     // Files go through this one where it is set, else to the local file
     // system.
-    common::FileSystem* fileSystem = nullptr;
+    files::FileSystem* fileSystem = nullptr;
 
     // What the program showed or asked for.
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<std::string> prompts;
     struct SaveRequest {
-        std::string initialName, fileType, pattern = common::dialog::reportFiles;
+        std::string initialName, fileType, pattern = form::dialog::reportFiles;
     };
     std::vector<SaveRequest> saveRequests;
     struct PrintRequest {
@@ -40,7 +40,7 @@ public:
     };
     std::vector<PrintRequest> printed;
     // What each project dialog held when it opened.
-    std::vector<common::ProjectInfo> dialogs;
+    std::vector<form::ProjectInfo> dialogs;
     std::vector<std::string> opened;
     std::vector<std::string> closed;
 
@@ -62,14 +62,14 @@ public:
         saveRequests.push_back({initialName, fileType, pattern});
         return take(savePaths, std::optional<std::string>{});
     }
-    void runDialog(common::DialogCore& dialog) override {
-        if (auto* project = dynamic_cast<common::ProjectDialog*>(&dialog)) dialogs.push_back(project->info());
-        const auto answer = take(projects, std::optional<common::ProjectInfo>{});
+    void runDialog(form::DialogCore& dialog) override {
+        if (auto* project = dynamic_cast<form::ProjectDialog*>(&dialog)) dialogs.push_back(project->info());
+        const auto answer = take(projects, std::optional<form::ProjectInfo>{});
         if (!answer) {
             dialog.dismiss();
             return;
         }
-        namespace ctl = common::project_ctl;
+        namespace ctl = form::project_ctl;
         dialog.userTextEdited(ctl::project, answer->project);
         dialog.userTextEdited(ctl::member, answer->member);
         dialog.userTextEdited(ctl::designer, answer->designer);
@@ -81,10 +81,10 @@ public:
         printed.push_back({documentName, text});
         return true;
     }
-    common::FileSystem& files() override { return fileSystem ? *fileSystem : files_; }
-    common::DateTime now() override { return clock; }
-    void openWindow(common::Window window) override { opened.push_back(window.name()); }
-    void closeWindow(common::Window window) override { closed.push_back(window.name()); }
+    files::FileSystem& files() override { return fileSystem ? *fileSystem : files_; }
+    numbers::DateTime now() override { return clock; }
+    void openWindow(form::Window window) override { opened.push_back(window.name()); }
+    void closeWindow(form::Window window) override { closed.push_back(window.name()); }
 
 private:
     template <class T> static T take(std::deque<T>& queue, T fallback) {
@@ -93,7 +93,7 @@ private:
         queue.pop_front();
         return value;
     }
-    common::LocalFileSystem files_;
+    files::LocalFileSystem files_;
 };
 
 }  // namespace testing_support

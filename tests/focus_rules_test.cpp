@@ -13,31 +13,31 @@
 #include "bending/bending_sheet.h"
 #include "column/column_controls.h"
 #include "column/column_sheet.h"
-#include "common/focus_rules.h"
+#include "form/focus_rules.h"
 #include "fake_services.h"
 
 namespace {
 
-using common::FocusTaking;
+using form::FocusTaking;
 using testing_support::FakeServices;
 
-bool showing(const common::FormCore& core, const std::string& name) {
+bool showing(const form::FormCore& core, const std::string& name) {
     for (const ui::Control& c : core.form().controls)
         if (c.name() == name) return core.visible(name) && (c.parent.empty() || core.visible(c.parent));
     return false;
 }
 
-common::ControlFocus ruleOf(const common::FormCore& core, const std::string& name) {
-    for (const common::ControlFocus& rule : common::focusRules(core))
+form::ControlFocus ruleOf(const form::FormCore& core, const std::string& name) {
+    for (const form::ControlFocus& rule : form::focusRules(core))
         if (rule.name == name) return rule;
     ADD_FAILURE() << "no rule for " << name;
     return {name, FocusTaking::None, false};
 }
 
 // Where Tab stops, in order, from the first stop round to the last.
-std::vector<std::string> tabStops(const common::FormCore& core) {
+std::vector<std::string> tabStops(const form::FormCore& core) {
     std::vector<std::string> stops;
-    for (const std::string& name : common::tabChain(core.form()))
+    for (const std::string& name : form::tabChain(core.form()))
         if (showing(core, name) && ruleOf(core, name).taking == FocusTaking::Tab) stops.push_back(name);
     return stops;
 }
@@ -56,7 +56,7 @@ TEST(FocusRules, TabFollowsTheReadingOrderAndEntersGroupsAtTheirSelection) {
     ASSERT_GE(stops.size(), firstRows.size());
     EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + firstRows.size()), firstRows);
     // The chain holds every member of a group; Tab stops at one.
-    const std::vector<std::string> chain = common::tabChain(bending.sheet.form());
+    const std::vector<std::string> chain = form::tabChain(bending.sheet.form());
     EXPECT_EQ(std::count(chain.begin(), chain.end(), "Option1_6"), 1);
     EXPECT_EQ(ruleOf(bending.sheet, "Option1_6").taking, FocusTaking::Click);
 
@@ -82,14 +82,14 @@ TEST(FocusRules, AControlUnderAnotherTakesNoFocusAndLeavesItsGroup) {
     Opened<bending::BendingSheet> bending;
     for (int layers : {1, 2, 4}) {
         bending.sheet.userClicked(bending::ctl::layers.member(layers));
-        const common::ControlFocus under = ruleOf(bending.sheet, bending::ctl::layers.member(0));
+        const form::ControlFocus under = ruleOf(bending.sheet, bending::ctl::layers.member(0));
         EXPECT_EQ(under.taking, FocusTaking::None) << layers;
         EXPECT_FALSE(under.inGroup) << layers;
         const std::vector<std::string> stops = tabStops(bending.sheet);
         EXPECT_EQ(std::count(stops.begin(), stops.end(), "Option5_0"), 0) << layers;
     }
     // Every other control of the sheet lies on top where it is drawn.
-    for (const common::ControlFocus& rule : common::focusRules(bending.sheet))
+    for (const form::ControlFocus& rule : form::focusRules(bending.sheet))
         EXPECT_EQ(rule.taking == FocusTaking::None, rule.name == "Option5_0") << rule.name;
 }
 
@@ -98,17 +98,17 @@ TEST(FocusRules, TheFocusStaysWhereAControlGivesWayToAnother) {
     auto& sheet = anchorage.sheet;
     sheet.userClicked(anchorage::ctl::showDiagram);  // "关闭" now lies over "图例"
     EXPECT_EQ(ruleOf(sheet, anchorage::ctl::showDiagram).taking, FocusTaking::None);
-    EXPECT_EQ(common::focusInPlaceOf(sheet, anchorage::ctl::showDiagram), std::string(anchorage::ctl::hideDiagram));
+    EXPECT_EQ(form::focusInPlaceOf(sheet, anchorage::ctl::showDiagram), std::string(anchorage::ctl::hideDiagram));
     sheet.userClicked(anchorage::ctl::hideDiagram);
-    EXPECT_EQ(common::focusInPlaceOf(sheet, anchorage::ctl::hideDiagram), std::string(anchorage::ctl::showDiagram));
+    EXPECT_EQ(form::focusInPlaceOf(sheet, anchorage::ctl::hideDiagram), std::string(anchorage::ctl::showDiagram));
 
     // The round column's diameter box takes the place of the square one's.
     Opened<column::ColumnSheet> column;
     column.sheet.userClicked(column::ctl::shape.member(1));
-    EXPECT_EQ(common::focusInPlaceOf(column.sheet, column::ctl::length), std::string(column::ctl::diameter));
+    EXPECT_EQ(form::focusInPlaceOf(column.sheet, column::ctl::length), std::string(column::ctl::diameter));
     // Where nothing that takes the focus lies, the focus moves on.
     Opened<bending::BendingSheet> bending;
-    EXPECT_EQ(common::focusInPlaceOf(bending.sheet, "Label17"), std::nullopt);
+    EXPECT_EQ(form::focusInPlaceOf(bending.sheet, "Label17"), std::nullopt);
 }
 
 TEST(FocusRules, ControlOnTopAtAPoint) {
@@ -120,7 +120,7 @@ TEST(FocusRules, ControlOnTopAtAPoint) {
             int left = c.left, top = c.top;
             for (const ui::Control& group : form.controls)
                 if (group.name() == c.parent) left += group.left, top += group.top;
-            const ui::Control* hit = common::controlAt(bending.sheet, left + dx, top + dy);
+            const ui::Control* hit = form::controlAt(bending.sheet, left + dx, top + dy);
             return hit ? hit->name() : std::string("nothing");
         }
         return std::string("no such control");
@@ -130,8 +130,8 @@ TEST(FocusRules, ControlOnTopAtAPoint) {
     EXPECT_EQ(at("Option5_1", 1, 1), "Option5_1");
     EXPECT_EQ(at("Text1", 0, 0), "Text1");
     EXPECT_NE(at("Text1", -1, 0), "Text1");
-    EXPECT_EQ(common::controlAt(bending.sheet, -1, -1), nullptr);
-    EXPECT_EQ(common::controlAt(bending.sheet, form.width + 100, 0), nullptr);
+    EXPECT_EQ(form::controlAt(bending.sheet, -1, -1), nullptr);
+    EXPECT_EQ(form::controlAt(bending.sheet, form.width + 100, 0), nullptr);
 }
 
 }  // namespace

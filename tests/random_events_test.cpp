@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FakeServices;
 using testing_support::SheetUnderTest;
-using Answer = common::Services::Answer;
+using Answer = form::Services::Answer;
 
 long setting(const char* name, long fallback) {
     const char* value = std::getenv(name);

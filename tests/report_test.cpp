@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeServices;
-using Answer = common::Services::Answer;
+using Answer = form::Services::Answer;
 
 // Paths are UTF-8 in the program. On Windows a std::string path would be
 // taken in the ANSI code page, so the tests convert explicitly.
@@ -391,7 +391,7 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
             SCOPED_TRACE(std::string(replace ? "replace" : "append") + ", room " + std::to_string(room));
             writeFile(file, old);
             const std::vector<std::string> answer = onAFullDisk(old.size() + room, [&] {
-                common::LocalFileSystem files;
+                files::LocalFileSystem files;
                 return std::vector<std::string>{(replace ? files.replace(file, report) : files.append(file, report))
                                                     ? "written"
                                                     : "failed"};
@@ -404,7 +404,7 @@ TEST_F(BendingReport, ADiskFullFailsTheFileServices) {
     // A file the report would have created is not left behind.
     const std::string fresh = path("三.doc");
     const auto appended = [&](const std::string& to) {
-        return std::vector<std::string>{common::LocalFileSystem().append(to, report) ? "written" : "failed"};
+        return std::vector<std::string>{files::LocalFileSystem().append(to, report) ? "written" : "failed"};
     };
     EXPECT_EQ(onAFullDisk(100, [&] { return appended(fresh); }), std::vector<std::string>{"failed"});
     EXPECT_FALSE(fs::exists(fromUtf8(fresh)));

@@ -3,7 +3,7 @@
 // detailing checks and the shear-span ratio.
 #include <gtest/gtest.h>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 #include "shear/shear_design.h"
 #include "design_defaults.h"
 #include "materials/materials.h"
@@ -150,10 +150,10 @@ TEST(ShearDesign, CapacityByLoadType) {
         SCOPED_TRACE(c.what);
         const Outcome out = shear::design(c.in);
         EXPECT_DOUBLE_EQ(out.acv, c.acv);
-        EXPECT_EQ(common::roundedTo(out.Vcs / 1000, 2), c.VcsKn);
+        EXPECT_EQ(numbers::roundedTo(out.Vcs / 1000, 2), c.VcsKn);
         EXPECT_EQ(out.verdict, c.verdict);
         if (c.bf > 0) {
-            EXPECT_EQ(common::roundedTo(out.bf, 0), c.bf);
+            EXPECT_EQ(numbers::roundedTo(out.bf, 0), c.bf);
         }
         EXPECT_EQ(out.stripsTooWide, c.tooWide);
     }
@@ -176,7 +176,7 @@ TEST(ShearDesign, SectionLimitByHeightToWidthRatio) {
         in.a = c.a;
         const Outcome out = shear::design(in);
         EXPECT_EQ(out.limit, c.limit) << c.b << " " << c.h;
-        EXPECT_EQ(common::roundedTo(out.Vmax / 1000, 2), c.VmaxKn) << c.b << " " << c.h;
+        EXPECT_EQ(numbers::roundedTo(out.Vmax / 1000, 2), c.VmaxKn) << c.b << " " << c.h;
     }
 }
 

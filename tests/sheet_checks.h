@@ -16,7 +16,7 @@
 #include "anchorage/anchorage_sheet.h"
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
-#include "common/form_core.h"
+#include "form/form_core.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_sheet.h"
 
@@ -36,14 +36,14 @@ struct Allowed {
 };
 
 struct SheetUnderTest {
-    std::function<std::unique_ptr<common::FormCore>(common::Services&)> make;
+    std::function<std::unique_ptr<form::FormCore>(form::Services&)> make;
     std::vector<std::string> outputs;  // boxes that only the program writes
     std::map<std::string, Allowed> results;
-    std::function<std::vector<std::string>(common::FormCore&)> sections;
-    std::function<void(common::FormCore&)> print;  // Ctrl+P, on the sheets that print
+    std::function<std::vector<std::string>(form::FormCore&)> sections;
+    std::function<void(form::FormCore&)> print;  // Ctrl+P, on the sheets that print
     // The calculation book in Word of the last calculation with a verdict
     // (empty before one), on the sheets that export one.
-    std::function<std::string(common::FormCore&)> book;
+    std::function<std::string(form::FormCore&)> book;
 };
 
 inline const std::regex& numberPattern() {
@@ -54,7 +54,7 @@ inline const std::regex& numberPattern() {
 inline SheetUnderTest bendingSheet() {
     const std::string tooLarge = "弯矩过大，无法加固", notNeeded = "原梁满足，无需加固";
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); };
+    sheet.make = [](form::Services& s) { return std::make_unique<bending::BendingSheet>(s); };
     sheet.results = {
         {"Label13",
          {{"", tooLarge, notNeeded, "高强度I级,面积质量<=300且不得采取预浸法生产的材料",
@@ -66,12 +66,12 @@ inline SheetUnderTest bendingSheet() {
         {"Label24", {{"", tooLarge, notNeeded}, {std::regex(R"(\d+\.\dmm)")}}},
         {"Label26", {{"", tooLarge, notNeeded}, {std::regex(R"(\d+\.\dmm)")}}},
     };
-    sheet.sections = [](common::FormCore& c) {
+    sheet.sections = [](form::FormCore& c) {
         const auto s = static_cast<bending::BendingSheet&>(c).sections();
         return std::vector<std::string>(s.begin(), s.end());
     };
-    sheet.print = [](common::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); };
-    sheet.book = [](common::FormCore& c) {
+    sheet.print = [](form::FormCore& c) { static_cast<bending::BendingSheet&>(c).printReport(); };
+    sheet.book = [](form::FormCore& c) {
         const auto& data = static_cast<bending::BendingSheet&>(c).bookData();
         return data ? bending::book(*data, {}) : std::string();
     };
@@ -81,7 +81,7 @@ inline SheetUnderTest bendingSheet() {
 inline SheetUnderTest shearSheet() {
     const std::string tooLarge = "剪力过大，无法加固", notNeeded = "原梁满足，无需加固";
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); };
+    sheet.make = [](form::Services& s) { return std::make_unique<shear::ShearSheet>(s); };
     sheet.results = {
         {"Label17",
          {{"", tooLarge, notNeeded, "条带过宽，请改变厚度或层数", "条带净间距不满足要求"}, {std::regex(R"(\d+mm)")}}},
@@ -93,12 +93,12 @@ inline SheetUnderTest shearSheet() {
           {}}},
         {"Label24", {{"0.111mm", "0.167mm", "0.250mm", "0.333mm"}, {}}},
     };
-    sheet.sections = [](common::FormCore& c) {
+    sheet.sections = [](form::FormCore& c) {
         const auto s = static_cast<shear::ShearSheet&>(c).sections();
         return std::vector<std::string>(s.begin(), s.end());
     };
-    sheet.print = [](common::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); };
-    sheet.book = [](common::FormCore& c) {
+    sheet.print = [](form::FormCore& c) { static_cast<shear::ShearSheet&>(c).printReport(); };
+    sheet.book = [](form::FormCore& c) {
         const auto& data = static_cast<shear::ShearSheet&>(c).bookData();
         return data ? shear::book(*data, {}) : std::string();
     };
@@ -107,7 +107,7 @@ inline SheetUnderTest shearSheet() {
 
 inline SheetUnderTest anchorageSheet() {
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); };
+    sheet.make = [](form::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); };
     sheet.outputs = {"Text5", "Text6", "Text7", "Text10", "Text11"};
     const std::regex length(R"(-?\d+mm)");
     sheet.results = {
@@ -117,8 +117,8 @@ inline SheetUnderTest anchorageSheet() {
         {"Text10", {{""}, {length}}},
         {"Text11", {{""}, {length}}},
     };
-    sheet.sections = [](common::FormCore&) { return std::vector<std::string>{}; };
-    sheet.book = [](common::FormCore& c) {
+    sheet.sections = [](form::FormCore&) { return std::vector<std::string>{}; };
+    sheet.book = [](form::FormCore& c) {
         const auto& data = static_cast<anchorage::AnchorageSheet&>(c).bookData();
         return data ? anchorage::book(*data, {}) : std::string();
     };
@@ -127,17 +127,17 @@ inline SheetUnderTest anchorageSheet() {
 
 inline SheetUnderTest rebarAreaSheet() {
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); };
+    sheet.make = [](form::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); };
     sheet.outputs = {"Text5"};
     sheet.results = {{"Text5", {{""}, {numberPattern()}}}};
-    sheet.sections = [](common::FormCore&) { return std::vector<std::string>{}; };
+    sheet.sections = [](form::FormCore&) { return std::vector<std::string>{}; };
     return sheet;
 }
 
 inline SheetUnderTest columnSheet() {
     SheetUnderTest sheet;
-    sheet.make = [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); };
-    sheet.sections = [](common::FormCore& c) {
+    sheet.make = [](form::Services& s) { return std::make_unique<column::ColumnSheet>(s); };
+    sheet.sections = [](form::FormCore& c) {
         const column::Data data = static_cast<column::ColumnSheet&>(c).data();
         return std::vector<std::string>{std::to_string(data.N), std::to_string(data.As)};
     };
@@ -145,7 +145,7 @@ inline SheetUnderTest columnSheet() {
 }
 
 // The boxes the user types into, and the options and buttons he clicks.
-inline std::vector<std::string> inputBoxes(const SheetUnderTest& sheet, const common::FormCore& core) {
+inline std::vector<std::string> inputBoxes(const SheetUnderTest& sheet, const form::FormCore& core) {
     std::vector<std::string> boxes;
     for (const ui::Control& c : core.form().controls) {
         const std::string n = c.name();
@@ -155,7 +155,7 @@ inline std::vector<std::string> inputBoxes(const SheetUnderTest& sheet, const co
     }
     return boxes;
 }
-inline std::vector<std::string> clickables(const common::FormCore& core) {
+inline std::vector<std::string> clickables(const form::FormCore& core) {
     std::vector<std::string> found;
     for (const ui::Control& c : core.form().controls)
         if (c.kind == ui::Kind::Option || c.kind == ui::Kind::Button) found.push_back(c.name());
@@ -166,7 +166,7 @@ inline std::vector<std::string> clickables(const common::FormCore& core) {
 // no report section or calculation book holds inf or nan (the book's
 // figures are ASCII in its RTF, its Chinese escaped as digits). The first
 // failure, or an empty text.
-inline std::string checkAfterEvent(const SheetUnderTest& sheet, common::FormCore& core) {
+inline std::string checkAfterEvent(const SheetUnderTest& sheet, form::FormCore& core) {
     for (const auto& [field, allowed] : sheet.results) {
         const std::string& text = core.text(field);
         if (!allowed.accepts(text)) return field + " reads \"" + text + "\"";
@@ -190,7 +190,7 @@ inline const std::vector<std::string>& menuButtons() {
                                                      "Command5", "Command6", "Label3"};
     return buttons;
 }
-inline std::string checkMenu(const common::FormCore& menu) {
+inline std::string checkMenu(const form::FormCore& menu) {
     if (menu.visible("Command3")) return "the column button shows";
     if (menu.visible("Label2_0") == menu.visible("Label2_1")) return "both or neither page banner shows";
     return {};

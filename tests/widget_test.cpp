@@ -88,7 +88,7 @@ protected:
     app::QtServices services;
     void SetUp() override { app::registerForms(services); }
     app::FormWindow* open(const char* name) {
-        services.openWindow(common::Window::named(name).value());
+        services.openWindow(form::Window::named(name).value());
         settle();
         return services.window(name);
     }
@@ -98,7 +98,7 @@ protected:
 // asked for without a registration, or by a name that is no window's, is a
 // programming error that fails loudly instead of opening nothing.
 TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
-    for (const common::Window w : common::Window::all()) {
+    for (const form::Window w : form::Window::all()) {
         services.openWindow(w);
         settle();
         ASSERT_NE(services.window(w), nullptr) << w.name();
@@ -107,10 +107,10 @@ TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
     }
     EXPECT_THROW(services.window("Form10"), std::logic_error);
     app::QtServices empty;
-    EXPECT_THROW(empty.openWindow(common::Window::bending), std::logic_error);
+    EXPECT_THROW(empty.openWindow(form::Window::bending), std::logic_error);
     // A window registered with another window's core.
-    empty.catalogue().add(common::Window::about, [](common::Services& s) { return std::make_unique<menu::Menu>(s); });
-    EXPECT_THROW(empty.openWindow(common::Window::about), std::logic_error);
+    empty.catalogue().add(form::Window::about, [](form::Services& s) { return std::make_unique<menu::Menu>(s); });
+    EXPECT_THROW(empty.openWindow(form::Window::about), std::logic_error);
 }
 
 TEST_F(Windows, MenuPagesByMouse) {
@@ -305,13 +305,13 @@ TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
     box("Text1")->selectAll();
     QTest::keyClicks(box("Text1"), "300mm");
     clickWhereDrawn(sheet, "Option5_3");
-    auto& core = static_cast<common::FormCore&>(sheet->core());
+    auto& core = static_cast<form::FormCore&>(sheet->core());
     EXPECT_EQ(core.text("Text1"), "300mm");
     EXPECT_TRUE(core.checked("Option5_3"));
     EXPECT_FALSE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
 
     // Opening it again only brings it to the front, inputs kept.
-    services.openWindow(common::Window::bending);
+    services.openWindow(form::Window::bending);
     settle();
     EXPECT_EQ(services.window("form3"), sheet);
     EXPECT_EQ(box("Text1")->text(), "300mm");
@@ -1046,7 +1046,7 @@ TEST_F(Windows, MessageBoxesInChineseWideEnoughForTheirTitle) {
     EXPECT_GE(width, titleNeeds);
     buttons.clear();
     width = 0;
-    EXPECT_EQ(services.askYesNoCancel("文件已存在，是否覆盖？"), common::Services::Answer::No);
+    EXPECT_EQ(services.askYesNoCancel("文件已存在，是否覆盖？"), form::Services::Answer::No);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"取消(&C)", "否(&N)", "是(&Y)"}));
     EXPECT_GE(width, titleNeeds);

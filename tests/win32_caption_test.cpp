@@ -17,7 +17,7 @@
 
 #include "anchorage/anchorage_controls.h"
 #include "bending/bending_controls.h"
-#include "menu/catalogue.h"
+#include "program/composition_root.h"
 #include "rebar_area/rebar_area_controls.h"
 #include "shear/shear_controls.h"
 #include "win32/captions.h"
@@ -102,20 +102,20 @@ int wmain(int argc, wchar_t** argv) {
     win32::FormWindow::registerClass(GetModuleHandleW(nullptr));
     {
         win32::Win32Services services;
-        menu::addProgramWindows(services.catalogue());
+        program::addProgramWindows(services.catalogue());
         // The sheets that calculate, the option chosen first (the bending
         // sheet's ordinary member, whose defaults bring no message box), and
         // the button that does it.
         const struct {
-            common::Window sheet;
+            form::Window sheet;
             std::string first, button;
         } calculating[] = {
-            {common::Window::bending, bending::ctl::memberClass.member(1), bending::ctl::calculate},
-            {common::Window::shear, "", shear::ctl::calculate},
-            {common::Window::anchorage, "", anchorage::ctl::calculate},
-            {common::Window::rebarArea, "", rebar_area::ctl::calculate},
+            {form::Window::bending, bending::ctl::memberClass.member(1), bending::ctl::calculate},
+            {form::Window::shear, "", shear::ctl::calculate},
+            {form::Window::anchorage, "", anchorage::ctl::calculate},
+            {form::Window::rebarArea, "", rebar_area::ctl::calculate},
         };
-        for (const common::Window w : common::Window::all()) {
+        for (const form::Window w : form::Window::all()) {
             services.openWindow(w);
             pump();
             win32::FormWindow* window = services.window(w);

@@ -36,10 +36,10 @@
 #include "anchorage/anchorage_sheet.h"
 #include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
-#include "common/datetime.h"
-#include "common/dialog_texts.h"
-#include "common/project_dialog.h"
-#include "common/focus_rules.h"
+#include "numbers/datetime.h"
+#include "form/dialog_texts.h"
+#include "form/project_dialog.h"
+#include "form/focus_rules.h"
 #include "menu/menu.h"
 #include "menu/menu_controls.h"
 #include "rebar_area/rebar_area_controls.h"
@@ -151,7 +151,7 @@ void pressInDialog(HWND dialog, int id) {
 
 // The program's message box says `expected`; 确定 closes it.
 void answerMessage(const std::string& expected) {
-    HWND box = waitForDialog(common::appTitle);
+    HWND box = waitForDialog(form::appTitle);
     if (!box) return;
     const std::string said = win32::narrow(textOf(GetDlgItem(box, 0xFFFF)));
     if (said != expected) fail("the message box says " + said + ", not " + expected);
@@ -315,7 +315,7 @@ std::string focused(HWND window, const ui::Form& form) {
     return form.controls[static_cast<size_t>(index)].name();
 }
 
-bool showing(const common::FormCore& core, const std::string& name) {
+bool showing(const form::FormCore& core, const std::string& name) {
     for (const ui::Control& c : core.form().controls)
         if (c.name() == name) return core.visible(name) && (c.parent.empty() || showing(core, c.parent));
     return false;
@@ -326,11 +326,11 @@ template <class Sheet> std::vector<std::string> sharedTabStops() {
     testing_support::FakeServices services;
     Sheet sheet(services);
     sheet.load();
-    const std::vector<common::ControlFocus> rules = common::focusRules(sheet);
+    const std::vector<form::ControlFocus> rules = form::focusRules(sheet);
     std::vector<std::string> stops;
-    for (const std::string& name : common::tabChain(sheet.form())) {
+    for (const std::string& name : form::tabChain(sheet.form())) {
         const auto rule = std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.name == name; });
-        if (rule != rules.end() && rule->taking == common::FocusTaking::Tab && showing(sheet, name)) stops.push_back(name);
+        if (rule != rules.end() && rule->taking == form::FocusTaking::Tab && showing(sheet, name)) stops.push_back(name);
     }
     return stops;
 }
@@ -434,24 +434,24 @@ void saveReport(HWND sheet, const ui::Form& form, const std::string& button, con
         DeleteFileW(path.c_str());  // from an earlier run
     }
     pressLater(sheet, form, button);
-    HWND dialog = waitForDialog(common::dialog::saveTitle);
+    HWND dialog = waitForDialog(form::dialog::saveTitle);
     if (!dialog) return;
     HWND box = fileNameBox(dialog);
     if (!box) return;
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     pressInDialog(dialog, IDOK);
     if (exists) {
-        HWND question = waitForDialog(common::appTitle);
+        HWND question = waitForDialog(form::appTitle);
         if (!question) return;
         const std::string asked = win32::narrow(textOf(GetDlgItem(question, 0xFFFF)));
-        if (asked != common::dialog::bookExists) fail("the overwrite question reads " + asked);
+        if (asked != form::dialog::bookExists) fail("the overwrite question reads " + asked);
         pressInDialog(question, IDYES);
     }
     // The golden report was written at the tests' clock; the program's
     // report says the time of its calculation in its place, a second of
     // this run.
     const std::string expected = readFile(win32::widen(JIAGU_GOLDEN_DIR "/") + win32::widen(golden));
-    const std::string goldenTime = common::dateTimeText(testing_support::FakeServices().clock);
+    const std::string goldenTime = numbers::dateTimeText(testing_support::FakeServices().clock);
     const size_t at = expected.find(goldenTime);
     if (expected.size() < 1000 || at == std::string::npos) return fail(std::string("golden file ") + golden + " not read");
     std::string written;
@@ -459,7 +459,7 @@ void saveReport(HWND sheet, const ui::Form& form, const std::string& button, con
         written = readFile(path);
         for (auto second = started; second <= std::chrono::system_clock::now(); second += std::chrono::seconds(1)) {
             std::string now = expected;
-            now.replace(at, goldenTime.size(), common::dateTimeText(common::localDateTime(second)));
+            now.replace(at, goldenTime.size(), numbers::dateTimeText(numbers::localDateTime(second)));
             if (written == now) return;
         }
         Sleep(100);
@@ -484,13 +484,13 @@ void exportBook(HWND sheet, const std::wstring& name) {
         strokes.push_back(in);
     }
     SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
-    const ui::Form& form = common::projectDialogForm();
+    const ui::Form& form = form::projectDialogForm();
     HWND dialog = waitForWindow(form, 10000);
     if (!dialog) return;
     shoot(dialog, L"FormBook");
-    SendMessageW(control(dialog, form, common::project_ctl::member), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"KL-1"));
-    pressLater(dialog, form, common::project_ctl::ok);
-    HWND save = waitForDialog(common::dialog::saveTitle);
+    SendMessageW(control(dialog, form, form::project_ctl::member), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"KL-1"));
+    pressLater(dialog, form, form::project_ctl::ok);
+    HWND save = waitForDialog(form::dialog::saveTitle);
     if (!save) return;
     HWND box = fileNameBox(save);
     if (!box) return;
@@ -550,7 +550,7 @@ void shearSheet(HWND menu, UINT dpi) {
     if (tabTo(sheet, form, shear::ctl::stirrupDiameter)) {
         SendMessageW(control(sheet, form, shear::ctl::stirrupDiameter), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"3"));
         key(sheet, VK_TAB);
-        if (HWND box = waitForDialog(common::appTitle)) {
+        if (HWND box = waitForDialog(form::appTitle)) {
             const std::string said = win32::narrow(textOf(GetDlgItem(box, 0xFFFF)));
             if (said != "数据不正确，请重新输入") fail("a diameter of 3 brings " + said);
             pressInDialog(box, IDOK);
@@ -567,7 +567,7 @@ void shearSheet(HWND menu, UINT dpi) {
     SendMessageW(control(sheet, form, shear::ctl::memberClass.member(1)), BM_CLICK, 0, 0);
     const std::string prompt = "请输入此梁上集中荷载至支座或节点边缘的距离(mm)";
     pressLater(sheet, form, shear::ctl::loadType.member(1));
-    if (HWND box = waitForDialog(common::appTitle)) {
+    if (HWND box = waitForDialog(form::appTitle)) {
         const std::string asked = win32::narrow(textOf(GetDlgItem(box, JIAGU_INPUT_PROMPT)));
         if (asked != prompt) fail("the input box asks " + asked);
         SendMessageW(GetDlgItem(box, JIAGU_INPUT_ANSWER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1000"));

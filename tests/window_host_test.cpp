@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "common/window_host.h"
-#include "menu/catalogue.h"
+#include "form/window_host.h"
+#include "program/composition_root.h"
 #include "menu/menu_controls.h"
 
 namespace {
 
-using common::Window;
+using form::Window;
 using Log = std::vector<std::string>;
 
-class Program final : public common::Services, public common::WindowFace {
+class Program final : public form::Services, public form::WindowFace {
 public:
     Log log;
     std::vector<std::function<void()>> tasks;  // asked for later, not run yet
 
-    Program() { menu::addProgramWindows(host.catalogue()); }
+    Program() { program::addProgramWindows(host.catalogue()); }
 
     void message(const std::string& text) override {
         log.push_back("message " + text);
@@ -34,12 +34,12 @@ public:
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::optional<std::string> saveDialog(const std::string&, const std::string&) override { return std::nullopt; }
     bool printReport(const std::string&, const std::string&) override { return false; }
-    common::FileSystem& files() override { return files_; }
-    common::DateTime now() override { return {}; }
+    files::FileSystem& files() override { return files_; }
+    numbers::DateTime now() override { return {}; }
     void openWindow(Window window) override { host.open(window); }
     void closeWindow(Window window) override { host.close(window); }
 
-    std::unique_ptr<common::WindowView> createView(common::FormCore& core) override {
+    std::unique_ptr<form::WindowView> createView(form::FormCore& core) override {
         log.push_back("create " + core.name());
         return std::make_unique<View>(log, core.name());
     }
@@ -56,12 +56,12 @@ public:
     }
     // Runs a click of the user on an open window.
     void click(Window window, const std::string& control) {
-        common::FormCore& core = *host.core(window);
+        form::FormCore& core = *host.core(window);
         host.deliver(core, [&] { core.userClicked(control); });
     }
 
 private:
-    class View final : public common::WindowView {
+    class View final : public form::WindowView {
     public:
         View(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
         ~View() override { log_.push_back("destroy " + name_); }
@@ -74,10 +74,10 @@ private:
         Log& log_;
         std::string name_;
     };
-    common::LocalFileSystem files_;
+    files::LocalFileSystem files_;
 
 public:
-    common::WindowHost host{*this, *this};
+    form::WindowHost host{*this, *this};
 };
 
 // A window of one box and one button that closes the window, shows a
@@ -91,9 +91,9 @@ const ui::Form& probeForm() {
     }();
     return form;
 }
-class Probe final : public common::FormCore {
+class Probe final : public form::FormCore {
 public:
-    Probe(common::Services& services, Log& log) : FormCore(services, probeForm()), log_(log) {
+    Probe(form::Services& services, Log& log) : FormCore(services, probeForm()), log_(log) {
         onClick(ui::Button{"Command1"}, [this] {
             closeSelf();
             this->services().message("closed");
@@ -108,7 +108,7 @@ private:
 };
 
 void addProbe(Program& program) {
-    program.host.catalogue().add(Window::about, [&program](common::Services& s) {
+    program.host.catalogue().add(Window::about, [&program](form::Services& s) {
         return std::make_unique<Probe>(s, program.log);
     });
 }
@@ -121,7 +121,7 @@ TEST(WindowHost, OpensAWindowOnceMadeLoadedAndShownInItsState) {
 
     // Asked for again, the open window only comes to the front, its inputs
     // kept.
-    common::FormCore* core = program.host.core(Window::about);
+    form::FormCore* core = program.host.core(Window::about);
     core->userTextEdited("Text1", "300");
     program.log.clear();
     program.host.open(Window::about);
@@ -142,11 +142,11 @@ TEST(WindowHost, OpensAWindowOnceMadeLoadedAndShownInItsState) {
 
 TEST(WindowHost, AWindowNeverRegisteredOrRegisteredWithAnotherCoreFailsLoudly) {
     Program program;
-    common::WindowCatalogue& catalogue = program.host.catalogue();
+    form::WindowCatalogue& catalogue = program.host.catalogue();
     catalogue = {};
     EXPECT_THROW(program.host.open(Window::bending), std::logic_error);
     addProbe(program);
-    catalogue.add(Window::column, [&program](common::Services& s) { return std::make_unique<Probe>(s, program.log); });
+    catalogue.add(Window::column, [&program](form::Services& s) { return std::make_unique<Probe>(s, program.log); });
     EXPECT_THROW(program.host.open(Window::column), std::logic_error);
     EXPECT_TRUE(program.open().empty());
 }

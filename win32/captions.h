@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace win32 {
 

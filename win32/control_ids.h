@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace win32 {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/dialog_texts.h"
+#include "form/dialog_texts.h"
 #include "win32/resource_ids.h"
 #include "win32/wide.h"
 
@@ -13,7 +13,7 @@ namespace win32 {
 namespace {
 
 const std::wstring& title() {
-    static const std::wstring t = widen(common::appTitle);
+    static const std::wstring t = widen(form::appTitle);
     return t;
 }
 
@@ -40,8 +40,8 @@ INT_PTR CALLBACK inputProc(HWND dialog, UINT message, WPARAM w, LPARAM l) {
         state = reinterpret_cast<InputState*>(l);
         SetWindowTextW(dialog, title().c_str());
         SetDlgItemTextW(dialog, JIAGU_INPUT_PROMPT, state->prompt.c_str());
-        SetDlgItemTextW(dialog, IDOK, widen(common::dialog::ok).c_str());
-        SetDlgItemTextW(dialog, IDCANCEL, widen(common::dialog::cancel).c_str());
+        SetDlgItemTextW(dialog, IDOK, widen(form::dialog::ok).c_str());
+        SetDlgItemTextW(dialog, IDCANCEL, widen(form::dialog::cancel).c_str());
         SetFocus(GetDlgItem(dialog, JIAGU_INPUT_ANSWER));
         return FALSE;  // the focus is set
     case WM_COMMAND:
@@ -68,11 +68,11 @@ void showMessage(HWND owner, const std::string& text) {
     MessageBoxW(owner, boxText(text).c_str(), title().c_str(), MB_OK);
 }
 
-common::Services::Answer askQuestion(HWND owner, const std::string& text) {
+form::Services::Answer askQuestion(HWND owner, const std::string& text) {
     switch (MessageBoxW(owner, boxText(text).c_str(), title().c_str(), MB_YESNOCANCEL | MB_DEFBUTTON1)) {
-    case IDYES: return common::Services::Answer::Yes;
-    case IDNO: return common::Services::Answer::No;
-    default: return common::Services::Answer::Cancel;
+    case IDYES: return form::Services::Answer::Yes;
+    case IDNO: return form::Services::Answer::No;
+    default: return form::Services::Answer::Cancel;
     }
 }
 
@@ -101,7 +101,7 @@ std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialN
     ofn.lpstrFile = path.data();
     ofn.nMaxFile = static_cast<DWORD>(path.size());
     ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    const std::wstring title = widen(common::dialog::saveTitle);
+    const std::wstring title = widen(form::dialog::saveTitle);
     ofn.lpstrTitle = title.c_str();
     const std::wstring extension = pattern.substr(pattern.find_last_of(L'.') + 1);
     ofn.lpstrDefExt = extension.c_str();

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "common/services.h"
+#include "form/services.h"
 
 namespace win32 {
 
 void showMessage(HWND owner, const std::string& text);
 // Yes, No and Cancel, Yes the default; closing the box is Cancel.
-common::Services::Answer askQuestion(HWND owner, const std::string& text);
+form::Services::Answer askQuestion(HWND owner, const std::string& text);
 // The prompt, an empty answer, 确定 and 取消; nullopt on 取消.
 std::optional<std::string> askText(HWND owner, const std::string& prompt);
 // The save dialog for a file of `fileType` listing the files of `pattern`

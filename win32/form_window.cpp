@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "common/project_dialog.h"
+#include "form/project_dialog.h"
 
 #include "win32/artwork.h"
 #include "win32/captions.h"
@@ -59,7 +59,7 @@ void FormWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-FormWindow::FormWindow(Win32Services& host, common::FormCore& core) : host_(host), core_(core) {
+FormWindow::FormWindow(Win32Services& host, form::FormCore& core) : host_(host), core_(core) {
     const ui::Form& form = core_.form();
     CreateWindowExW(windowExStyle, className, widen(form.caption).c_str(), windowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
@@ -461,8 +461,8 @@ void FormWindow::contextMenu(HWND control, POINT at) {
     const bool exports = book && item->desc->name() == std::string(*book);
     if (!prints && !exports) return;
     HMENU menu = CreatePopupMenu();
-    if (prints) AppendMenuW(menu, MF_STRING, 1, (widen(common::dialog::printCommand) + L"\tCtrl+P").c_str());
-    if (exports) AppendMenuW(menu, MF_STRING, 2, (widen(common::dialog::exportBookCommand) + L"\tCtrl+E").c_str());
+    if (prints) AppendMenuW(menu, MF_STRING, 1, (widen(form::dialog::printCommand) + L"\tCtrl+P").c_str());
+    if (exports) AppendMenuW(menu, MF_STRING, 2, (widen(form::dialog::exportBookCommand) + L"\tCtrl+E").c_str());
     if (at.x == -1 && at.y == -1) {
         RECT r;
         GetWindowRect(control, &r);
@@ -534,7 +534,7 @@ void FormWindow::applyFocusRequest() {
     shownFocusRequests_ = core_.focusRequests();
     for (const Item& item : items_)
         if (item.desc->name() == core_.focusRequest() && shows(item) &&
-            taking(item) != common::FocusTaking::None) {
+            taking(item) != form::FocusTaking::None) {
             focusControl(item);
             break;
         }
@@ -621,7 +621,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
         // The window activated: the focus goes back to the control that held
         // it, else to the first stop of the tab order.
-        if (const Item* held = itemOf(lastFocus_); held && shows(*held) && taking(*held) != common::FocusTaking::None) {
+        if (const Item* held = itemOf(lastFocus_); held && shows(*held) && taking(*held) != form::FocusTaking::None) {
             SetFocus(held->hwnd);
         } else {
             tab(false);
@@ -629,10 +629,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_CLOSE:
         // A dialog's close box is its Cancel.
-        if (auto* dialog = dynamic_cast<common::DialogCore*>(&core_)) {
+        if (auto* dialog = dynamic_cast<form::DialogCore*>(&core_)) {
             dialog->dismiss();
         } else {
-            host_.closeWindow(*common::Window::named(core_.name()));
+            host_.closeWindow(*form::Window::named(core_.name()));
         }
         return 0;
     default: break;

@@ -3,8 +3,8 @@
 // window's layout table, placed at the window's DPI; what the user does goes
 // to the core by control name through the window host, and the controls
 // show the core's state. Which control takes the focus, and in which order,
-// comes from common/focus_rules.h; when the window opens and goes, from
-// common::WindowHost.
+// comes from form/focus_rules.h; when the window opens and goes, from
+// form::WindowHost.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "common/focus_rules.h"
-#include "common/form_core.h"
-#include "common/window_host.h"
+#include "form/focus_rules.h"
+#include "form/form_core.h"
+#include "form/window_host.h"
 #include "win32/artwork.h"
 
 namespace win32 {
 
 class Win32Services;
 
-class FormWindow final : public common::WindowView {
+class FormWindow final : public form::WindowView {
 public:
-    FormWindow(Win32Services& host, common::FormCore& core);
+    FormWindow(Win32Services& host, form::FormCore& core);
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -34,9 +34,9 @@ public:
     static void registerClass(HINSTANCE instance);
 
     HWND hwnd() const { return hwnd_; }
-    common::FormCore& core() { return core_; }
+    form::FormCore& core() { return core_; }
 
-    // common::WindowView
+    // form::WindowView
     void show() override;
     void raise() override;
     // Hides the window at once; it goes when the host discards it.
@@ -95,7 +95,7 @@ private:
     // Takes the rules of the core's present state; `focused` held the focus
     // before the controls changed.
     void arrangeFocus(HWND focused);
-    common::FocusTaking taking(const Item& item) const;
+    form::FocusTaking taking(const Item& item) const;
     void focusControl(const Item& item);
     bool tab(bool backwards);
     bool arrow(const Item& option, bool backwards);
@@ -104,14 +104,14 @@ private:
     bool shows(const Item& item) const;
 
     Win32Services& host_;
-    common::FormCore& core_;
+    form::FormCore& core_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control that last held the focus
     UINT dpi_ = 96;
     std::vector<Item> items_;  // in the layout table's order
     std::map<HWND, size_t> byHwnd_;
-    std::map<std::string, common::ControlFocus> rules_;  // by control name
+    std::map<std::string, form::ControlFocus> rules_;  // by control name
     HBITMAP background_ = nullptr;  // the client area under the controls
     Pixels backgroundPixels_;       // or, when it has them, the picture's own pixels
     HBRUSH backgroundBrush_ = nullptr;  // the background as a brush, made when first asked for

@@ -1,4 +1,4 @@
-// The focus on the native controls, by the rules common/focus_rules.h finds
+// The focus on the native controls, by the rules form/focus_rules.h finds
 // from the layout and the core's state: Tab in the shared tab chain over the
 // controls Tab takes, an option group entered at its selected member, the
 // arrows within a group, Enter on a button or a text box, Ctrl+P; a control
@@ -24,17 +24,17 @@ bool FormWindow::shows(const Item& item) const {
     return IsWindowVisible(item.hwnd) && IsWindowEnabled(item.hwnd);
 }
 
-common::FocusTaking FormWindow::taking(const Item& item) const {
+form::FocusTaking FormWindow::taking(const Item& item) const {
     const auto it = rules_.find(item.desc->name());
-    return it == rules_.end() ? common::FocusTaking::None : it->second.taking;
+    return it == rules_.end() ? form::FocusTaking::None : it->second.taking;
 }
 
 void FormWindow::arrangeFocus(HWND focused) {
     rules_.clear();
-    for (common::ControlFocus& rule : common::focusRules(core_)) {
+    for (form::ControlFocus& rule : form::focusRules(core_)) {
         if (const Item* item = itemNamed(rule.name)) {
             const LONG style = GetWindowLongW(item->hwnd, GWL_STYLE);
-            const LONG wanted = rule.taking == common::FocusTaking::Tab ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+            const LONG wanted = rule.taking == form::FocusTaking::Tab ? style | WS_TABSTOP : style & ~WS_TABSTOP;
             if (wanted != style) SetWindowLongW(item->hwnd, GWL_STYLE, wanted);
         }
         rules_.emplace(rule.name, std::move(rule));
@@ -42,8 +42,8 @@ void FormWindow::arrangeFocus(HWND focused) {
     // The focus stays where it was when what held it gave way to another
     // control in the same place ("图例" and "关闭"), else moves on as Tab.
     const Item* held = itemOf(focused);
-    if (!held || (shows(*held) && taking(*held) != common::FocusTaking::None)) return;
-    const std::optional<std::string> next = common::focusInPlaceOf(core_, held->desc->name());
+    if (!held || (shows(*held) && taking(*held) != form::FocusTaking::None)) return;
+    const std::optional<std::string> next = form::focusInPlaceOf(core_, held->desc->name());
     if (const Item* in = next ? itemNamed(*next) : nullptr; in && shows(*in)) {
         focusControl(*in);
     } else if (GetActiveWindow() == hwnd_) {
@@ -61,7 +61,7 @@ void FormWindow::focusControl(const Item& item) {
 // Tab and Shift+Tab: the next control of the shared chain that Tab takes and
 // that shows, after the one holding the focus.
 bool FormWindow::tab(bool backwards) {
-    const std::vector<std::string> chain = common::tabChain(core_.form());
+    const std::vector<std::string> chain = form::tabChain(core_.form());
     const int count = static_cast<int>(chain.size());
     if (count == 0) return false;
     int start = -1;
@@ -72,7 +72,7 @@ bool FormWindow::tab(bool backwards) {
         int i = start < 0 ? (backwards ? count - step : step - 1) : start + (backwards ? -step : step);
         i = ((i % count) + count) % count;
         const Item* item = itemNamed(chain[static_cast<size_t>(i)]);
-        if (item && taking(*item) == common::FocusTaking::Tab && shows(*item)) {
+        if (item && taking(*item) == form::FocusTaking::Tab && shows(*item)) {
             focusControl(*item);
             SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             return true;
@@ -88,7 +88,7 @@ bool FormWindow::arrow(const Item& option, bool backwards) {
     for (const Item& item : items_) {
         if (item.desc->kind != ui::Kind::Option || item.desc->parent != option.desc->parent || !shows(item)) continue;
         const auto rule = rules_.find(item.desc->name());
-        if (rule != rules_.end() && rule->second.inGroup && rule->second.taking != common::FocusTaking::None)
+        if (rule != rules_.end() && rule->second.inGroup && rule->second.taking != form::FocusTaking::None)
             group.push_back(&item);
     }
     const int count = static_cast<int>(group.size());
@@ -147,12 +147,12 @@ LRESULT CALLBACK FormWindow::focusableProc(HWND hwnd, UINT message, WPARAM w, LP
     auto* window = reinterpret_cast<FormWindow*>(self);
     if (message == WM_SETFOCUS) {
         const Item* item = window->itemOf(hwnd);
-        if (item && window->taking(*item) != common::FocusTaking::None) window->lastFocus_ = hwnd;
-        if (item && window->taking(*item) == common::FocusTaking::None) {
+        if (item && window->taking(*item) != form::FocusTaking::None) window->lastFocus_ = hwnd;
+        if (item && window->taking(*item) == form::FocusTaking::None) {
             const Item* before = window->itemOf(reinterpret_cast<HWND>(w));
-            const std::optional<std::string> next = common::focusInPlaceOf(window->core_, item->desc->name());
+            const std::optional<std::string> next = form::focusInPlaceOf(window->core_, item->desc->name());
             const Item* in = next ? window->itemNamed(*next) : nullptr;
-            if (before && window->shows(*before) && window->taking(*before) != common::FocusTaking::None) {
+            if (before && window->shows(*before) && window->taking(*before) != form::FocusTaking::None) {
                 SetFocus(before->hwnd);
             } else if (in && window->shows(*in)) {
                 SetFocus(in->hwnd);

@@ -2,7 +2,7 @@
 // Fonts and colours of the windows, for a window's DPI.
 #include <windows.h>
 
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 namespace win32 {
 

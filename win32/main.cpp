@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "menu/catalogue.h"
+#include "program/composition_root.h"
 #include "win32/services.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -17,8 +17,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     int code = 0;
     {
         win32::Win32Services services;
-        menu::addProgramWindows(services.catalogue());
-        services.openWindow(common::Window::menu);
+        program::addProgramWindows(services.catalogue());
+        services.openWindow(form::Window::menu);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             win32::FormWindow* window = services.windowOf(msg.hwnd);

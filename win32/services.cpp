@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/project_dialog.h"
+#include "form/project_dialog.h"
 
 #include "win32/dialogs.h"
 #include "win32/printing.h"
@@ -35,7 +35,7 @@ Win32Services::~Win32Services() {
     DestroyWindow(tasks_);
 }
 
-std::unique_ptr<common::WindowView> Win32Services::createView(common::FormCore& core) {
+std::unique_ptr<form::WindowView> Win32Services::createView(form::FormCore& core) {
     return std::make_unique<FormWindow>(*this, core);
 }
 
@@ -53,21 +53,21 @@ LRESULT CALLBACK Win32Services::hostProc(HWND hwnd, UINT message, WPARAM w, LPAR
     return DefWindowProcW(hwnd, message, w, l);
 }
 
-FormWindow* Win32Services::window(common::Window window) const {
+FormWindow* Win32Services::window(form::Window window) const {
     // Every view of the host is one this face made.
     return static_cast<FormWindow*>(host_.view(window));
 }
 
 FormWindow* Win32Services::windowOf(HWND hwnd) const {
     HWND root = GetAncestor(hwnd, GA_ROOT);
-    for (const common::Window w : host_.openWindows())
+    for (const form::Window w : host_.openWindows())
         if (FormWindow* open = window(w); open && open->hwnd() == root) return open;
     return nullptr;
 }
 
-void Win32Services::openWindow(common::Window window) { host_.open(window); }
+void Win32Services::openWindow(form::Window window) { host_.open(window); }
 
-void Win32Services::closeWindow(common::Window window) {
+void Win32Services::closeWindow(form::Window window) {
     host_.close(window);
     if (host_.openWindows().empty()) later([] { PostQuitMessage(0); });
 }
@@ -75,7 +75,7 @@ void Win32Services::closeWindow(common::Window window) {
 HWND Win32Services::owner() const {
     HWND active = GetActiveWindow();
     if (active && windowOf(active)) return active;
-    for (const common::Window w : host_.openWindows())
+    for (const form::Window w : host_.openWindows())
         if (FormWindow* open = window(w); open && IsWindowVisible(open->hwnd())) return open->hwnd();
     return nullptr;
 }
@@ -85,7 +85,7 @@ void Win32Services::message(const std::string& text) {
     showMessage(owner(), text);
 }
 
-common::Services::Answer Win32Services::askYesNoCancel(const std::string& text) {
+form::Services::Answer Win32Services::askYesNoCancel(const std::string& text) {
     host_.refreshAll();
     return askQuestion(owner(), text);
 }
@@ -96,7 +96,7 @@ std::optional<std::string> Win32Services::inputBox(const std::string& prompt) {
 }
 
 std::optional<std::string> Win32Services::saveDialog(const std::string& initialName, const std::string& fileType) {
-    return saveFileDialog(initialName, fileType, common::dialog::reportFiles);
+    return saveFileDialog(initialName, fileType, form::dialog::reportFiles);
 }
 
 std::optional<std::string> Win32Services::saveFileDialog(const std::string& initialName, const std::string& fileType,
@@ -109,7 +109,7 @@ std::optional<std::string> Win32Services::saveFileDialog(const std::string& init
     return narrow(*chosen);
 }
 
-void Win32Services::runDialog(common::DialogCore& dialog) {
+void Win32Services::runDialog(form::DialogCore& dialog) {
     host_.refreshAll();
     HWND parent = owner();
     FormWindow window(*this, dialog);
@@ -125,7 +125,7 @@ void Win32Services::runDialog(common::DialogCore& dialog) {
     }
     // The program's windows wait until the dialog has ended.
     std::vector<HWND> waiting;
-    for (const common::Window w : host_.openWindows())
+    for (const form::Window w : host_.openWindows())
         if (FormWindow* open = this->window(w); open && IsWindowEnabled(open->hwnd())) {
             EnableWindow(open->hwnd(), FALSE);
             waiting.push_back(open->hwnd());
@@ -166,8 +166,8 @@ bool Win32Services::printReport(const std::string& documentName, const std::stri
     return printWithDialog(owner(), widen(documentName), widen(utf8Text));
 }
 
-common::DateTime Win32Services::now() {
-    return common::localNow();
+numbers::DateTime Win32Services::now() {
+    return numbers::localNow();
 }
 
 }  // namespace win32

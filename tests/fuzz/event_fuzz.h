@@ -23,7 +23,7 @@ namespace fuzzing {
 // Files in memory, with the local file system's rules: a read-only file is
 // neither replaced nor added to, and nothing is written into a folder that
 // does not exist.
-class MemoryFiles final : public common::FileSystem {
+class MemoryFiles final : public files::FileSystem {
 public:
     std::map<std::string, std::string> contents;
     std::set<std::string> readOnly;
@@ -61,8 +61,8 @@ inline std::string text(Bytes& bytes) {
     case 3: {
         const double v = bytes.number(0, 1000);
         switch (bytes.choice(3)) {
-        case 0: return common::generalForm(v);
-        case 1: return common::fixedForm(v, bytes.choice(6));
+        case 0: return numbers::generalForm(v);
+        case 1: return numbers::fixedForm(v, bytes.choice(6));
         default: return std::to_string(v);
         }
     }
@@ -77,7 +77,7 @@ inline std::string text(Bytes& bytes) {
 
 // What the services answer during the next event.
 inline void script(Bytes& bytes, testing_support::FakeServices& services) {
-    using Answer = common::Services::Answer;
+    using Answer = form::Services::Answer;
     services.answers.clear();
     services.inputs.clear();
     services.savePaths.clear();

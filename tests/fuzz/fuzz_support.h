@@ -17,7 +17,7 @@
 #include <limits>
 #include <string>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace fuzzing {
 
@@ -89,7 +89,7 @@ public:
             const double mantissa = u16();
             return mantissa * std::pow(10.0, static_cast<std::int8_t>(byte()) * 5 / 2);
         }
-        default: return common::leadingNumber(text(byte() % 64));
+        default: return numbers::leadingNumber(text(byte() % 64));
         }
     }
 

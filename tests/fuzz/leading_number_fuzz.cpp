@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double leading = common::leadingNumber(text);
+    const double leading = numbers::leadingNumber(text);
     if (!std::isfinite(leading)) std::abort();
-    if (const auto strict = common::strictNumber(text)) {
+    if (const auto strict = numbers::strictNumber(text)) {
         if (!std::isfinite(*strict)) std::abort();
         if (*strict != leading) std::abort();
     }

@@ -53,7 +53,7 @@ inline double ownBondStrength(int fcuk) { return fcuk == 20 ? 2.3 : fcuk == 25 ?
 // its diameter, and the options of the sheet (一级, 210 N/mm², is the plain
 // bar).
 inline bool accepted(const Input& in) {
-    return common::allFinite({in.d, in.S1, in.S2, in.moistureFactor, in.temperatureFactor}) &&
+    return numbers::allFinite({in.d, in.S1, in.S2, in.moistureFactor, in.temperatureFactor}) &&
            !::anchorage::failedCheck(in) && in.As == ::anchorage::barArea(in.d) &&
            (in.fy == 210 || in.fy == 300 || in.fy == 360 || in.fy == 435) && in.plainBars == (in.fy == 210) &&
            in.fcuk >= 20 && in.fcuk <= 45 && in.fcuk % 5 == 0 &&
@@ -92,7 +92,7 @@ inline std::string describe(const Input& in) {
 inline std::string total(const Input& in) {
     const Outcome out = ::anchorage::design(in);
     const std::string at = " at " + describe(in);
-    const bool finite = common::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression});
+    const bool finite = numbers::allFinite({out.pullOut, out.ld, out.minTension, out.minCompression});
     const bool lengthsReadable = readable(out.tensionLength, 0) && readable(out.compressionLength, 0);
     if (out.verdict == Verdict::Refused) {
         if (!finite || !lengthsReadable || (in.loadBearing && out.ld < 0)) return {};

@@ -35,7 +35,7 @@ inline bool accepted(const Input& in) {
             grade = grade || (g.ff(c.memberClass) == in.ff && g.ef == in.ef && c.epsF == in.epsF &&
                               c.memberClass == in.memberClass);
     for (const auto& t : materials::sheetThicknesses()) thickness = thickness || t.tf == in.tf;
-    return common::allFinite({in.b, in.h, in.a, in.As, in.AsPrime, in.Mok, in.M}) && in.b > 0 && in.h > 0 &&
+    return numbers::allFinite({in.b, in.h, in.a, in.As, in.AsPrime, in.Mok, in.M}) && in.b > 0 && in.h > 0 &&
            in.As > 0 && in.AsPrime >= 0 && in.M >= 0 && in.a > 0 && in.h > in.a && in.Mok >= 0 && in.M > in.Mok &&
            concrete && steel && grade && thickness && in.nf >= 1 && in.nf <= 4;
 }
@@ -124,12 +124,12 @@ inline std::string total(const Input& in) {
     if (out.reached != Step::LagStrain) return "a strengthening verdict before the lag strain" + at;
     // The bar ratio ρ, which no text shows, may be infinite where x = 2a is
     // a denormal; αf then takes the table's last value, as for any large ρ.
-    if (!common::allFinite({out.ffy, out.lc, out.km, out.ho, out.zetaBho, out.xPrime, out.Mu, out.xLimit, out.x,
+    if (!numbers::allFinite({out.ffy, out.lc, out.km, out.ho, out.zetaBho, out.xPrime, out.Mu, out.xLimit, out.x,
                             out.alphaF, out.epsFo, out.wf, out.bf}))
         return "a figure of a strengthening verdict is not finite" + at;
     if (!(out.lc > 200)) return "bond length " + exact(out.lc) + at;
     if (!(out.km > 0 && out.km <= 0.9)) return "thickness reduction " + exact(out.km) + at;
-    if (common::roundedTo(out.bf, 2) < 0) return "negative width " + exact(out.bf) + at;
+    if (numbers::roundedTo(out.bf, 2) < 0) return "negative width " + exact(out.bf) + at;
     if (out.atTwoA ? out.x != 2 * in.a : !(out.x > 2 * in.a && out.x < out.xLimit))
         return "compression zone " + exact(out.x) + at;
     if (!(out.wf > 0 && out.wf <= 1)) return "utilisation " + exact(out.wf) + at;

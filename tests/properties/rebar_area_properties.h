@@ -19,7 +19,7 @@ using ::rebar_area::Verdict;
 
 // The calculator takes any number in its diameter boxes and any whole
 // number in range in its count boxes; it checks nothing else.
-inline bool accepted(const Input& in) { return common::allFinite({in.first.d, in.second.d, in.third.d}); }
+inline bool accepted(const Input& in) { return numbers::allFinite({in.first.d, in.second.d, in.third.d}); }
 
 inline Row& row(Input& in, int i) { return i == 0 ? in.first : i == 1 ? in.second : in.third; }
 inline const Row& row(const Input& in, int i) { return i == 0 ? in.first : i == 1 ? in.second : in.third; }
@@ -43,7 +43,7 @@ inline std::string total(const Input& in) {
     }
     if (out.verdict == Verdict::NotFinite) return small ? "no total for " + describe(in) : std::string();
     if (out.verdict != Verdict::Total) return "no verdict for " + describe(in);
-    if (!std::isfinite(out.total) || common::roundedTo(out.total, 2) != out.total)
+    if (!std::isfinite(out.total) || numbers::roundedTo(out.total, 2) != out.total)
         return "total " + exact(out.total) + " for " + describe(in);
     return {};
 }

@@ -91,7 +91,7 @@ inline bool strips(const Outcome& out) {
 inline std::string total(const Input& in) {
     const Outcome out = ::shear::design(in);
     const std::string at = " at " + describe(in);
-    const bool basics = common::allFinite({out.Vd, out.Vcs, out.Vmax});
+    const bool basics = numbers::allFinite({out.Vd, out.Vcs, out.Vmax});
     switch (out.verdict) {
     case Verdict::Refused:
         if (basics && !(out.Vd > out.Vmax) && !(out.Vd < out.Vcs) && !(std::isfinite(out.Af) && readable(out.bf, 0)))
@@ -104,7 +104,7 @@ inline std::string total(const Input& in) {
     case Verdict::NetSpacingTooWide: break;
     default: return "no verdict" + at;
     }
-    if (!common::allFinite({out.Vd, out.Vcs, out.Vmax, out.psiVb, out.Vbo, out.Vbf, out.Af, out.bf, out.Sfn}))
+    if (!numbers::allFinite({out.Vd, out.Vcs, out.Vmax, out.psiVb, out.Vbo, out.Vbf, out.Af, out.bf, out.Sfn}))
         return "a figure of the strips is not finite: Af " + exact(out.Af) + " bf " + exact(out.bf) + at;
     if (!(out.Vbf >= 0 && out.Af >= 0 && out.bf >= 0)) return "a negative share or width " + exact(out.bf) + at;
     if (!readable(out.bf, 0)) return "width " + exact(out.bf) + " not readable" + at;
@@ -126,7 +126,7 @@ inline int forceRank(const Outcome& out) {
     case Verdict::TooLarge: return 4;
     case Verdict::Refused: {
         const bool within =
-            common::allFinite({out.Vd, out.Vcs, out.Vmax}) && !(out.Vd > out.Vmax) && !(out.Vd < out.Vcs);
+            numbers::allFinite({out.Vd, out.Vcs, out.Vmax}) && !(out.Vd > out.Vmax) && !(out.Vd < out.Vcs);
         return within ? 3 : 5;
     }
     }
@@ -186,7 +186,7 @@ inline std::string stripsNotWiderOnStrongerBeam(Input weaker, Input stronger) {
     check.ft = stronger.ft;
     if (!dominates(stronger, weaker) || !equal(check, stronger)) return "not a pair of beams";
     const Outcome a = ::shear::design(weaker), b = ::shear::design(stronger);
-    if (a.ho > 0 && common::allFinite({a.Vcs, b.Vcs}) && b.Vcs < a.Vcs)
+    if (a.ho > 0 && numbers::allFinite({a.Vcs, b.Vcs}) && b.Vcs < a.Vcs)
         return "capacity " + exact(a.Vcs) + " for " + describe(weaker) + " but " + exact(b.Vcs) + " for " +
                describe(stronger);
     if (!strips(a) || !strips(b) || b.bf <= a.bf) return {};

@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 namespace properties {
 
@@ -46,7 +46,7 @@ inline bool notBelow(double later, double earlier, double slack = 0) { return la
 // whether `value`, written to `decimals` places, has at most 15 digits
 // before the point.
 inline bool readable(double value, int decimals) {
-    return std::isfinite(value) && std::fabs(common::roundedTo(value, decimals)) < 1e15;
+    return std::isfinite(value) && std::fabs(numbers::roundedTo(value, decimals)) < 1e15;
 }
 
 // The first failure of several checks, or an empty text.
@@ -66,7 +66,7 @@ inline double findNumber(const std::string& text, const std::regex& pattern) {
     std::smatch m;
     if (!std::regex_search(text, m, pattern)) return std::nan("");
     const std::string number = m[1].str();
-    if (const auto v = common::strictNumber(number)) return *v;
+    if (const auto v = numbers::strictNumber(number)) return *v;
     return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
 }
 
@@ -74,7 +74,7 @@ inline double findNumber(const std::string& text, const std::regex& pattern) {
 // `decimals` places, or (decimals < 0) in the general form's 15 digits
 // (fifteen digits of a value at the very top of the range read beyond it).
 inline bool writes(double written, double value, int decimals) {
-    if (decimals >= 0) return written == common::roundedTo(value, decimals);
+    if (decimals >= 0) return written == numbers::roundedTo(value, decimals);
     if (std::isinf(written))
         return std::fabs(value) > 1.797693134862315e308 && std::signbit(written) == std::signbit(value);
     return std::fabs(written - value) <= 1e-14 * std::fabs(value);

@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeServices;
-using Answer = common::Services::Answer;
+using Answer = form::Services::Answer;
 
 const std::vector<std::string> texts = {
     "",      "0",       "250",     "500",    "25",    "1257",     "509",  "220",   "150",   "-1",
@@ -41,10 +41,10 @@ const std::vector<std::string> texts = {
 
 struct Sheet {
     const char* name;
-    std::function<std::unique_ptr<common::FormCore>(common::Services&)> make;
+    std::function<std::unique_ptr<form::FormCore>(form::Services&)> make;
 };
 
-std::string state(const common::FormCore& core) {
+std::string state(const form::FormCore& core) {
     std::ostringstream out;
     for (const ui::Control& c : core.form().controls) {
         const std::string n = c.name();
@@ -132,11 +132,11 @@ int main(int argc, char** argv) {
     const int events = argc > 2 ? std::atoi(argv[2]) : 200;
     const fs::path dir = fs::temp_directory_path() / "jiagu_event_trace";
     const Sheet sheets[] = {
-        {"form3", [](common::Services& s) { return std::make_unique<bending::BendingSheet>(s); }},
-        {"Form4", [](common::Services& s) { return std::make_unique<shear::ShearSheet>(s); }},
-        {"Form9", [](common::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); }},
-        {"Form8", [](common::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); }},
-        {"Form7", [](common::Services& s) { return std::make_unique<column::ColumnSheet>(s); }},
+        {"form3", [](form::Services& s) { return std::make_unique<bending::BendingSheet>(s); }},
+        {"Form4", [](form::Services& s) { return std::make_unique<shear::ShearSheet>(s); }},
+        {"Form9", [](form::Services& s) { return std::make_unique<anchorage::AnchorageSheet>(s); }},
+        {"Form8", [](form::Services& s) { return std::make_unique<rebar_area::RebarAreaSheet>(s); }},
+        {"Form7", [](form::Services& s) { return std::make_unique<column::ColumnSheet>(s); }},
     };
     for (const Sheet& sheet : sheets) {
         for (unsigned seed = 1; seed <= seeds; ++seed) {

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     for (const QString& entry : names) {
         const QStringList parts = entry.split(QLatin1Char(':'));
         const QString name = parts.first();
-        const std::optional<common::Window> window = common::Window::named(name.toStdString());
+        const std::optional<form::Window> window = form::Window::named(name.toStdString());
         if (!window) {
             std::fprintf(stderr, "render_windows: no window is named %s\n", qPrintable(name));
             ++failures;

@@ -14,10 +14,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/form_model.h"
-#include "common/services.h"
+#include "form/form_model.h"
+#include "form/services.h"
 
-namespace common {
+namespace form {
 
 class FormCore {
 public:
@@ -180,7 +180,7 @@ protected:
         ui::TextBox box;
         const char* caption;
     };
-    // The first box whose text holds no number (common::holdsNumber): says
+    // The first box whose text holds no number (numbers::holdsNumber): says
     // "请输入有效的" and its caption, and gives it the focus; whether every
     // box holds a number.
     bool holdNumbers(std::initializer_list<NumberBox> boxes);
@@ -217,4 +217,4 @@ private:
     bool editEnded_ = false;  // its edit has ended; the finish waits
 };
 
-}  // namespace common
+}  // namespace form

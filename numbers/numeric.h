@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+namespace numbers {
 
 // The text with the full-width forms a Chinese input method gives for a
 // number (the digits ０–９, "．", "－", "＋", "ｅ", "Ｅ" and the ideographic
@@ -64,4 +64,4 @@ double roundedTo(double value, int decimals);
 // not is never written into a result or a report.
 bool allFinite(std::initializer_list<double> values);
 
-}  // namespace common
+}  // namespace numbers

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/form_core.h"
-#include "common/window_catalogue.h"
+#include "form/form_core.h"
+#include "form/window_catalogue.h"
 
-namespace common {
+namespace form {
 
 // A window on the screen showing one core, as a face draws it.
 class WindowView {
@@ -94,4 +94,4 @@ private:
     bool discardAsked_ = false;
 };
 
-}  // namespace common
+}  // namespace form

@@ -1,9 +1,9 @@
-#include "common/window_host.h"
+#include "form/window_host.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace common {
+namespace form {
 
 WindowHost::WindowHost(Services& services, WindowFace& face) : services_(services), face_(face) {}
 
@@ -98,4 +98,4 @@ void WindowHost::discardClosed() {
     closed_.clear();
 }
 
-}  // namespace common
+}  // namespace form

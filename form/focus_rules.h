@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/form_core.h"
+#include "form/form_core.h"
 
-namespace common {
+namespace form {
 
 // The order Tab takes the window's controls in: the layout's tab order, an
 // option group (its frame) standing for all its members in the order they
@@ -47,4 +47,4 @@ const ui::Control* controlAt(const FormCore& core, int x, int y);
 // does (the focus then moves on as Tab would take it).
 std::optional<std::string> focusInPlaceOf(const FormCore& core, const std::string& lost);
 
-}  // namespace common
+}  // namespace form

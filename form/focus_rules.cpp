@@ -1,8 +1,8 @@
-#include "common/focus_rules.h"
+#include "form/focus_rules.h"
 
 #include <map>
 
-namespace common {
+namespace form {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::optional<std::string> focusInPlaceOf(const FormCore& core, const std::strin
     return top->name();
 }
 
-}  // namespace common
+}  // namespace form

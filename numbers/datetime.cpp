@@ -1,9 +1,9 @@
-#include "common/datetime.h"
+#include "numbers/datetime.h"
 
 #include <cstdio>
 #include <ctime>
 
-namespace common {
+namespace numbers {
 
 DateTime localDateTime(std::chrono::system_clock::time_point instant) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
@@ -29,4 +29,4 @@ std::string dateTimeText(const DateTime& t) {
     return buffer;
 }
 
-}  // namespace common
+}  // namespace numbers

@@ -1,4 +1,4 @@
-#include "menu/catalogue.h"
+#include "program/composition_root.h"
 
 #include "anchorage/anchorage_sheet.h"
 #include "bending/bending_sheet.h"
@@ -8,20 +8,20 @@
 #include "shear/shear_legends.h"
 #include "shear/shear_sheet.h"
 
-namespace menu {
+namespace program {
 
 namespace {
 
-template <class Core> common::WindowCatalogue::Factory make() {
-    return [](common::Services& services) { return std::make_unique<Core>(services); };
+template <class Core> form::WindowCatalogue::Factory make() {
+    return [](form::Services& services) { return std::make_unique<Core>(services); };
 }
 
 }  // namespace
 
-void addProgramWindows(common::WindowCatalogue& catalogue) {
-    using W = common::Window;
-    catalogue.add(W::menu, make<Menu>());
-    catalogue.add(W::about, make<About>());
+void addProgramWindows(form::WindowCatalogue& catalogue) {
+    using W = form::Window;
+    catalogue.add(W::menu, make<menu::Menu>());
+    catalogue.add(W::about, make<menu::About>());
     catalogue.add(W::bending, make<bending::BendingSheet>());
     catalogue.add(W::shear, make<shear::ShearSheet>());
     catalogue.add(W::uHoopLegend, make<shear::UHoopLegend>());
@@ -31,4 +31,4 @@ void addProgramWindows(common::WindowCatalogue& catalogue) {
     catalogue.add(W::rebarArea, make<rebar_area::RebarAreaSheet>());
 }
 
-}  // namespace menu
+}  // namespace program

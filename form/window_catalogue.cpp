@@ -1,8 +1,8 @@
-#include "common/window_catalogue.h"
+#include "form/window_catalogue.h"
 
 #include <stdexcept>
 
-namespace common {
+namespace form {
 
 void WindowCatalogue::add(Window window, Factory factory) { factories_[window.name()] = std::move(factory); }
 
@@ -15,4 +15,4 @@ std::unique_ptr<FormCore> WindowCatalogue::make(Window window, Services& service
     return core;
 }
 
-}  // namespace common
+}  // namespace form

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the boxes and dialogs every face shows, so that each face
 // says the same. An "&" marks the letter that Alt answers with.
-namespace common {
+namespace form {
 
 // The title of every message box, question and input box, and the
 // program's own name.
@@ -49,4 +49,4 @@ inline constexpr const char* bookExists = "计算书已存在,是否覆盖？";
 inline constexpr const char* bookNotSaved = "计算书保存失败：";
 
 }  // namespace dialog
-}  // namespace common
+}  // namespace form

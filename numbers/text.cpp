@@ -1,6 +1,6 @@
-#include "common/text.h"
+#include "numbers/text.h"
 
-namespace common {
+namespace numbers {
 
 std::string joinLines(std::initializer_list<std::string_view> lines) {
     const std::string_view lineEnd = crlf;
@@ -17,4 +17,4 @@ std::string joinLines(std::initializer_list<std::string_view> lines) {
     return out;
 }
 
-}  // namespace common
+}  // namespace numbers

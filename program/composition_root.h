@@ -1,11 +1,11 @@
 #pragma once
 // Every window of the program with the core it opens with, for whichever
 // face shows them.
-#include "common/window_catalogue.h"
+#include "form/window_catalogue.h"
 
-namespace menu {
+namespace program {
 
 // Adds each of the program's windows to `catalogue` under its own name.
-void addProgramWindows(common::WindowCatalogue& catalogue);
+void addProgramWindows(form::WindowCatalogue& catalogue);
 
-}  // namespace menu
+}  // namespace program

@@ -1,10 +1,10 @@
-#include "common/project_dialog.h"
+#include "form/project_dialog.h"
 
 #include <utility>
 
-#include "common/dialog_texts.h"
+#include "form/dialog_texts.h"
 
-namespace common {
+namespace form {
 
 namespace {
 
@@ -71,4 +71,4 @@ ProjectInfo ProjectDialog::info() const {
             trimmed(text(project_ctl::approver))};
 }
 
-}  // namespace common
+}  // namespace form

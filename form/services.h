@@ -6,40 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "common/datetime.h"
-#include "common/dialog_texts.h"
-#include "common/project_info.h"
-#include "common/windows.h"
+#include "numbers/datetime.h"
+#include "form/dialog_texts.h"
+#include "form/project_info.h"
+#include "form/windows.h"
+#include "files/file_system.h"
 
-namespace common {
+namespace form {
 
 class DialogCore;
-
-// Files, by UTF-8 path. Each call opens, writes and closes within itself. A
-// read-only file (no write permission; on Windows the read-only attribute)
-// is never written, also by a user who could.
-class FileSystem {
-public:
-    virtual ~FileSystem() = default;
-    virtual bool exists(const std::string& path) = 0;
-    // Adds the bytes after the present content, creating the file; a
-    // read-only file is left as it is and the call fails. On any failure
-    // (a full disk) the old file stays byte for byte, and a file the call
-    // created goes.
-    virtual bool append(const std::string& path, std::string_view bytes) = 0;
-    // Writes the bytes to a new file beside `path` and renames it over
-    // `path`; a read-only `path` is left as it is and the call fails. On any
-    // failure the old file stays byte for byte.
-    virtual bool replace(const std::string& path, std::string_view bytes) = 0;
-};
-
-// The local file system.
-class LocalFileSystem final : public FileSystem {
-public:
-    bool exists(const std::string& path) override;
-    bool append(const std::string& path, std::string_view bytes) override;
-    bool replace(const std::string& path, std::string_view bytes) override;
-};
 
 class Services {
 public:
@@ -74,8 +49,8 @@ public:
     // many pages as it takes. `documentName` names the print job. False on
     // Cancel.
     virtual bool printReport(const std::string& documentName, const std::string& utf8Text) = 0;
-    virtual FileSystem& files() = 0;
-    virtual DateTime now() = 0;
+    virtual files::FileSystem& files() = 0;
+    virtual numbers::DateTime now() = 0;
 
     // Opens the window, or brings it to the front when it is open already
     // (its inputs kept).
@@ -91,4 +66,4 @@ private:
     ProjectInfo bookProject_;
 };
 
-}  // namespace common
+}  // namespace form

@@ -1,11 +1,11 @@
-#include "common/numeric.h"
+#include "numbers/numeric.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace common {
+namespace numbers {
 
 namespace {
 
@@ -373,4 +373,4 @@ bool allFinite(std::initializer_list<double> values) {
     return true;
 }
 
-}  // namespace common
+}  // namespace numbers

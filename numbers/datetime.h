@@ -2,7 +2,7 @@
 #include <chrono>
 #include <string>
 
-namespace common {
+namespace numbers {
 
 struct DateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -21,4 +21,4 @@ DateTime localNow();
 // midnight only the date is written.
 std::string dateTimeText(const DateTime& t);
 
-}  // namespace common
+}  // namespace numbers

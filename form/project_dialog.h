@@ -3,10 +3,10 @@
 // book is for. A face shows a dialog's window from its layout as it shows a
 // sheet (Services::runDialog) until the core has finished; closing the
 // window dismisses it.
-#include "common/form_core.h"
-#include "common/project_info.h"
+#include "form/form_core.h"
+#include "form/project_info.h"
 
-namespace common {
+namespace form {
 
 class DialogCore : public FormCore {
 public:
@@ -59,4 +59,4 @@ private:
     ProjectInfo initial_;
 };
 
-}  // namespace common
+}  // namespace form

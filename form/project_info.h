@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace common {
+namespace form {
 
 // Who and what a calculation book is for: the project, the member, and the
 // engineers who design, check and approve it. Any of them may be empty.
@@ -14,4 +14,4 @@ struct ProjectInfo {
     friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
 };
 
-}  // namespace common
+}  // namespace form

@@ -1,6 +1,4 @@
-#include "common/services.h"
-
-#include "common/project_dialog.h"
+#include "files/file_system.h"
 
 #include <algorithm>
 #include <random>
@@ -21,7 +19,7 @@
 #include <system_error>
 #endif
 
-namespace common {
+namespace files {
 
 namespace {
 
@@ -192,6 +190,4 @@ bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
 
 #endif
 
-void Services::runDialog(DialogCore& dialog) { dialog.dismiss(); }
-
-}  // namespace common
+}  // namespace files

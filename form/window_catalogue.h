@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "common/form_core.h"
-#include "common/windows.h"
+#include "form/form_core.h"
+#include "form/windows.h"
 
-namespace common {
+namespace form {
 
 class WindowCatalogue {
 public:
@@ -25,4 +25,4 @@ private:
     std::map<std::string, Factory> factories_;
 };
 
-}  // namespace common
+}  // namespace form

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace common {
+namespace form {
 
 class Window {
 public:
@@ -56,4 +56,4 @@ inline std::optional<Window> Window::named(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace common
+}  // namespace form

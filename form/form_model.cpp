@@ -1,4 +1,4 @@
-#include "common/form_model.h"
+#include "form/form_model.h"
 
 #include <algorithm>
 #include <map>

@@ -1,13 +1,13 @@
-#include "common/form_core.h"
+#include "form/form_core.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "common/dialog_texts.h"
-#include "common/numeric.h"
+#include "form/dialog_texts.h"
+#include "numbers/numeric.h"
 
-namespace common {
+namespace form {
 
 FormCore::FormCore(Services& services, const ui::Form& form) : services_(services), form_(form) {
     for (const ui::Control& c : form_.controls) {
@@ -128,7 +128,7 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
 
 bool FormCore::holdNumbers(std::initializer_list<NumberBox> boxes) {
     for (const NumberBox& b : boxes) {
-        if (!holdsNumber(text(b.box))) {
+        if (!numbers::holdsNumber(text(b.box))) {
             services_.message(std::string("请输入有效的") + b.caption);
             focus(b.box);
             return false;
@@ -257,4 +257,4 @@ std::string FormCore::selectedCaption(ui::OptionArray array) const {
     return index < 0 ? std::string() : text(array.member(index));
 }
 
-}  // namespace common
+}  // namespace form
