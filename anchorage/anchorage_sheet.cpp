@@ -1,5 +1,7 @@
 #include "anchorage/anchorage_sheet.h"
 
+#include "form/document_commands.h"
+
 #include "anchorage/anchorage_controls.h"
 #include "anchorage/anchorage_report.h"
 #include "numbers/numeric.h"
@@ -37,6 +39,8 @@ AnchorageSheet::AnchorageSheet(form::Services& host) : FormCore(host, anchorageF
     onClick(ctl::showDiagram, &AnchorageSheet::showDiagram);
     onClick(ctl::hideDiagram, &AnchorageSheet::hideDiagram);
     onClick(ctl::calculate, &AnchorageSheet::calculate);
+    addCalculateCommand(&AnchorageSheet::calculate);
+    addBookCommand(ctl::calculate, &AnchorageSheet::exportBook);
     // Tension or compression only chooses which of the two lengths shows.
     trackResults({ctl::pullOut, ctl::adhesive, ctl::tensionLength, ctl::compressionLength, ctl::minThickness},
                  {ctl::barForce});
@@ -198,9 +202,7 @@ void AnchorageSheet::showThickness(bool tension) {
 
 void AnchorageSheet::exportBook() {
     if (!resultCurrent()) return;
-    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
-
-std::optional<ui::Button> AnchorageSheet::bookButton() const { return ctl::calculate; }
 
 }  // namespace anchorage

@@ -25,8 +25,7 @@ public:
 
     // The calculation book in Word of the last calculation that gave lengths
     // (Ctrl+E, or the calculate button's context menu).
-    void exportBook() override;
-    std::optional<ui::Button> bookButton() const override;
+    void exportBook();
     // That calculation, as the book is written from it.
     const std::optional<BookData>& bookData() const { return book_; }
 

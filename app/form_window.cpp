@@ -15,7 +15,6 @@
 
 #include "app/caption_painting.h"
 #include "app/look.h"
-#include "form/dialog_texts.h"
 #include "form/focus_rules.h"
 
 namespace app {
@@ -46,7 +45,7 @@ std::string spokenName(const ui::Control& c) {
 
 // Shows a button's selection without a click: an exclusive button cannot
 // simply be cleared.
-void showChecked(QAbstractButton* button, bool on) {
+void showButtonChecked(QAbstractButton* button, bool on) {
     if (on && !button->isChecked()) {
         button->setChecked(true);
     } else if (!on && button->isChecked()) {
@@ -57,11 +56,32 @@ void showChecked(QAbstractButton* button, bool on) {
     }
 }
 
+// The session's name of a key on a control, if it takes that key there.
+std::optional<form::Key> sessionKey(const ui::Control& c, const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool pressable = c.kind == ui::Kind::Button || c.kind == ui::Kind::Option;
+    switch (event.key()) {
+    case Qt::Key_Tab: return mods == Qt::NoModifier ? std::optional(form::Key::Tab) : std::nullopt;
+    case Qt::Key_Backtab: return form::Key::BackTab;
+    case Qt::Key_Left: return form::Key::Left;
+    case Qt::Key_Up: return form::Key::Up;
+    case Qt::Key_Right: return form::Key::Right;
+    case Qt::Key_Down: return form::Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return mods == Qt::NoModifier ? std::optional(form::Key::Enter) : std::nullopt;
+    case Qt::Key_Space:
+        return pressable && mods == Qt::NoModifier && !event.isAutoRepeat() ? std::optional(form::Key::Space)
+                                                                             : std::nullopt;
+    case Qt::Key_Escape: return form::Key::Escape;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 FormWindow::FormWindow(form::FormCore& core, Deliver deliver, QWidget* parent)
-    : QWidget(parent), core_(core), deliver_(std::move(deliver)) {
-    const ui::Form& form = core_.form();
+    : QWidget(parent), session_(core, *this, std::move(deliver)) {
+    const ui::Form& form = core.form();
     setObjectName(qs(form.name));
     setWindowTitle(qs(form.caption));
     setWindowIcon(iconFor(form.icon));
@@ -74,14 +94,7 @@ FormWindow::FormWindow(form::FormCore& core, Deliver deliver, QWidget* parent)
     }
     setFont(fontFor(form.font, form.font));
     build();
-    // Ctrl+P prints the report, Ctrl+E exports the calculation book in
-    // Word; each is also in the context menu of its button.
-    if (const std::optional<ui::Button> button = core_.reportButton())
-        addButtonCommand("printReport", form::dialog::printCommand, QKeySequence::Print, qs(*button),
-                         &form::FormCore::printReport);
-    if (const std::optional<ui::Button> button = core_.bookButton())
-        addButtonCommand("exportBook", form::dialog::exportBookCommand, QKeySequence(Qt::CTRL | Qt::Key_E),
-                         qs(*button), &form::FormCore::exportBook);
+    addCommands();
     applyTabOrder();
     refresh();
 }
@@ -94,13 +107,14 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::build() {
-    for (const ui::Control& c : core_.form().controls) {
+    const ui::Form& form = core().form();
+    for (const ui::Control& c : form.controls) {
         QWidget* parent = this;
         if (!c.parent.empty()) parent = controls_.value(qs(c.parent), this);
         QWidget* w = buildControl(c, parent);
         w->setObjectName(qs(c.name()));
         w->setGeometry(ui::pixels(c.left), ui::pixels(c.top), ui::pixels(c.width), ui::pixels(c.height));
-        w->setFont(fontFor(c.font, core_.form().font));
+        w->setFont(fontFor(c.font, form.font));
         w->setHidden(!c.visible);
         if (const std::string name = spokenName(c); !name.empty()) w->setAccessibleName(qs(name));
         if (!c.description.empty()) {
@@ -108,16 +122,24 @@ void FormWindow::build() {
             w->setToolTip(QStringLiteral("<p>") + qs(c.description).toHtmlEscaped() + QStringLiteral("</p>"));
             w->setAccessibleDescription(qs(c.description));
         }
+        if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option)
+            w->installEventFilter(this);
         controls_.insert(qs(c.name()), w);
+        byWidget_.insert(w, &c);
     }
 }
 
 QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
-    const std::string name = c.name();
-    auto click = [this, name] { forward([&] { core_.userClicked(name); }); };
+    auto click = [this, &c] { session_.clicked(c); };
     switch (c.kind) {
     case ui::Kind::Label: return makeLabel(c, parent, c.clickable ? std::function<void()>(click) : nullptr);
-    case ui::Kind::TextBox: return buildTextBox(name, parent);
+    case ui::Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, &c](const QString& text) { session_.edited(c, text.toStdString()); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, &c] { editEnded(c); });
+        return edit;
+    }
     case ui::Kind::Button: {
         QPushButton* button = makeButton(c, parent);
         connect(button, &QPushButton::clicked, this, click);
@@ -136,33 +158,27 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     return new QWidget(parent);
 }
 
-QWidget* FormWindow::buildTextBox(const std::string& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-        forward([&] { core_.userTextEdited(name, text.toStdString()); });
-    });
-    connect(edit, &QLineEdit::editingFinished, this, [this, name] { editEnded(name); });
-    edit->installEventFilter(this);
-    return edit;
-}
-
-void FormWindow::addButtonCommand(const char* objectName, const char* text, const QKeySequence& keys,
-                                  const QString& button, void (form::FormCore::*command)()) {
-    auto* action = new QAction(QString::fromUtf8(text), this);
-    action->setObjectName(QString::fromLatin1(objectName));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, command] { forward([this, command] { (core_.*command)(); }); });
-    if (QWidget* w = control(button)) {
-        w->setContextMenuPolicy(Qt::ActionsContextMenu);
-        w->addAction(action);
+void FormWindow::addCommands() {
+    for (const form::Command& command : core().commands().all()) {
+        if (!command.key && !command.menuOf) continue;
+        auto* action = new QAction(qs(command.caption), this);
+        action->setObjectName(qs(command.id));
+        if (command.key) {
+            action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(command.key->letter)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this, [this, &command] { session_.command(command); });
+        if (QWidget* w = command.menuOf ? control(qs(command.menuOf->name)) : nullptr) {
+            w->setContextMenuPolicy(Qt::ActionsContextMenu);
+            w->addAction(action);
+        }
     }
 }
 
 void FormWindow::applyTabOrder() {
     QWidget* previous = nullptr;
-    for (const std::string& name : form::tabChain(core_.form())) {
+    for (const std::string& name : form::tabChain(core().form())) {
         QWidget* next = controls_.value(qs(name));
         if (!next) continue;
         if (previous) setTabOrder(previous, next);
@@ -170,9 +186,13 @@ void FormWindow::applyTabOrder() {
     }
 }
 
-void FormWindow::editEnded(const std::string& name) {
-    core_.userEndedEdit(name);
-    // A message the end brings must not open inside the mouse press that
+void FormWindow::editEnded(const ui::Control& c) {
+    // Enter ends the edit through the session, which eats the key.
+    session_.editEnded(c);
+}
+
+void FormWindow::finishEditLater() {
+    // A message the finish brings must not open inside the mouse press that
     // moved the focus away: it would take the release, and the click with it.
     if (QGuiApplication::mouseButtons() == Qt::NoButton) {
         finishEditSoon();
@@ -183,16 +203,27 @@ void FormWindow::editEnded(const std::string& name) {
 }
 
 void FormWindow::finishEditSoon() {
-    QTimer::singleShot(0, this, [this] { forward([this] { core_.finishEdit(); }); });
+    QTimer::singleShot(0, this, [this] { session_.finishEdit(); });
+}
+
+bool FormWindow::takeKey(const ui::Control& c, QKeyEvent* event) {
+    const std::optional<form::Key> key = sessionKey(c, *event);
+    return key && session_.key(*key);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A box's own Ctrl+E (to the end of the line, on X11) gives way to the
-    // window's calculation book.
-    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
-        isAncestorOf(static_cast<QWidget*>(watched)) && core_.bookButton() &&
-        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E))
-        return true;
+    if (auto* w = qobject_cast<QWidget*>(watched); w && byWidget_.contains(w)) {
+        const ui::Control& c = *byWidget_.value(w);
+        // A box's own Ctrl+letter (Ctrl+E, to the end of the line on X11)
+        // gives way to the window's command on that key.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z &&
+                core().commands().onKey(form::Shortcut{static_cast<char>(key->key())}))
+                return true;
+        }
+        if (event->type() == QEvent::KeyPress && takeKey(c, static_cast<QKeyEvent*>(event))) return true;
+    }
     if (awaitingRelease_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
         awaitingRelease_ = false;
@@ -203,81 +234,63 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-template <class F> void FormWindow::forward(F&& event) {
-    deliver_(std::function<void()>(std::forward<F>(event)));
-}
+bool FormWindow::focusNextPrevChild(bool next) { return session_.key(next ? form::Key::Tab : form::Key::BackTab); }
 
-void FormWindow::refresh() {
-    if (shownRevision_ == core_.revision()) return;
-    // What Tab reaches changes with what shows and what is selected.
-    bool arranged = shownRevision_ == ~std::uint64_t{0};
-    shownRevision_ = core_.revision();
-    QWidget* focused = focusWidget();
-    for (const ui::Control& c : core_.form().controls) {
-        const std::string name = c.name();
-        QWidget* w = controls_.value(qs(name));
-        if (!w) continue;
-        const QSignalBlocker block(w);
-        const QString text = shown(core_.text(name));
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (c.kind == ui::Kind::Label && label->text() != text) label->setText(text);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            if (edit->text() != text) {
-                edit->setText(text);
-                fitToBox(edit, fontFor(c.font, core_.form().font));
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (button->text() != text) button->setText(text);
-            if (button->isCheckable() || c.kind == ui::Kind::Option) {
-                if (core_.checked(name) != button->isChecked()) arranged = true;
-                showChecked(button, core_.checked(name));
-            }
+void FormWindow::showText(const ui::Control& c, const std::string& text) {
+    QWidget* w = controls_.value(qs(c.name()));
+    const QSignalBlocker block(w);
+    const QString caption = shown(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.kind == ui::Kind::Label && label->text() != caption) label->setText(caption);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != caption) {
+            edit->setText(caption);
+            fitToBox(edit, fontFor(c.font, core().form().font));
         }
-        if (w->isHidden() == core_.visible(name)) {
-            w->setHidden(!core_.visible(name));
-            arranged = true;
-        }
-        if (const bool dim = core_.dimmed(name); w->property("dimmed").toBool() != dim) {
-            w->setProperty("dimmed", dim);
-            if (qobject_cast<QLineEdit*>(w)) {
-                QPalette p = w->palette();
-                p.setColor(QPalette::Text, dim ? colour(ui::dimmedText) : palette().color(QPalette::Text));
-                w->setPalette(p);
-            }
-            w->update();
-        }
-    }
-    if (arranged) updateFocus(focused);
-    // The control a check's message concerns, its text selected.
-    if (shownFocusRequests_ != core_.focusRequests()) {
-        shownFocusRequests_ = core_.focusRequests();
-        if (QWidget* w = controls_.value(qs(core_.focusRequest())); w && w->isVisibleTo(this)) {
-            w->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text() != caption) button->setText(caption);
     }
 }
 
-void FormWindow::updateFocus(QWidget* focused) {
-    for (const form::ControlFocus& rule : form::focusRules(core_)) {
-        QWidget* w = controls_.value(qs(rule.name));
-        if (!w) continue;
-        w->setFocusPolicy(policy(rule.taking));
-        // Only options are checkable here.
-        if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable())
-            option->setAutoExclusive(rule.inGroup);
-    }
-    // The focus stays where it was when what held it gave way to another
-    // control in the same place ("图例" and "关闭").
-    if (focused && (!focused->isVisibleTo(this) || focused->focusPolicy() == Qt::NoFocus)) {
-        const std::optional<std::string> next = form::focusInPlaceOf(core_, focused->objectName().toStdString());
-        if (QWidget* w = next ? controls_.value(qs(*next)) : nullptr) {
-            w->setFocus(Qt::OtherFocusReason);
-        } else if (focused->hasFocus()) {
-            focusNextChild();
-        }
+void FormWindow::showChecked(const ui::Control& option, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(controls_.value(qs(option.name())))) {
+        const QSignalBlocker block(button);
+        showButtonChecked(button, checked);
     }
 }
+
+void FormWindow::showVisible(const ui::Control& c, bool visible) {
+    if (QWidget* w = controls_.value(qs(c.name())); w->isHidden() == visible) w->setHidden(!visible);
+}
+
+void FormWindow::showDimmed(const ui::Control& c, bool dimmed) {
+    QWidget* w = controls_.value(qs(c.name()));
+    if (w->property("dimmed").toBool() == dimmed) return;
+    w->setProperty("dimmed", dimmed);
+    if (qobject_cast<QLineEdit*>(w)) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, dimmed ? colour(ui::dimmedText) : palette().color(QPalette::Text));
+        w->setPalette(p);
+    }
+    w->update();
+}
+
+void FormWindow::setFocusTaking(const ui::Control& c, form::FocusTaking taking, bool inGroup) {
+    QWidget* w = controls_.value(qs(c.name()));
+    w->setFocusPolicy(policy(taking));
+    // Only options are checkable here.
+    if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable())
+        option->setAutoExclusive(inGroup);
+}
+
+void FormWindow::focus(const ui::Control& c) {
+    QWidget* w = controls_.value(qs(c.name()));
+    if (!w->isVisibleTo(this)) return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+}
+
+const ui::Control* FormWindow::focused() const { return byWidget_.value(focusWidget(), nullptr); }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
@@ -286,7 +299,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    const std::string& name = core_.form().background;
+    const std::string& name = core().form().background;
     if (name.empty()) return;
     QPainter painter(this);
     // Drawn for the ratio of the pixels painted: it changes when the window

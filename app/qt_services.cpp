@@ -25,7 +25,6 @@
 
 #include "form/dialog_texts.h"
 #include "form/project_dialog.h"
-#include "report/printable.h"
 
 namespace app {
 
@@ -215,16 +214,16 @@ void printText(QPrinter& printer, const std::vector<std::string>& lines) {
     painter.end();
 }
 
-QtServices::QtServices() : host_(*this, *this) {}
+QtServices::QtServices() = default;
 
 QtServices::~QtServices() = default;
 
 std::unique_ptr<form::WindowView> QtServices::createView(form::FormCore& core) {
     auto window = std::make_unique<FormWindow>(
-        core, [this, &core](const std::function<void()>& event) { host_.deliver(core, event); });
+        core, [this, &core](const std::function<void()>& event) { host().deliver(core, event); });
     // The catalogue made the core for the window of its name.
     const form::Window shown = form::Window::named(core.name()).value();
-    QObject::connect(window.get(), &FormWindow::closing, window.get(), [this, shown] { host_.close(shown); });
+    QObject::connect(window.get(), &FormWindow::closing, window.get(), [this, shown] { host().close(shown); });
     return std::make_unique<QtView>(std::move(window));
 }
 
@@ -232,7 +231,7 @@ void QtServices::later(std::function<void()> task) { QTimer::singleShot(0, &task
 
 FormWindow* QtServices::window(form::Window window) const {
     // Every view of the host is one this face made.
-    const auto* view = static_cast<const QtView*>(host_.view(window));
+    const auto* view = static_cast<const QtView*>(host().view(window));
     return view ? view->window() : nullptr;
 }
 
@@ -244,13 +243,12 @@ FormWindow* QtServices::window(const std::string& name) const {
 
 QWidget* QtServices::activeParent() const {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    for (const form::Window open : host_.openWindows())
+    for (const form::Window open : host().openWindows())
         if (FormWindow* w = window(open); w->isVisible()) return w;
     return nullptr;
 }
 
-void QtServices::message(const std::string& text) {
-    host_.refreshAll();
+void QtServices::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, qs(form::appTitle), qs(text), QMessageBox::Ok, activeParent());
     box.setObjectName(QStringLiteral("message"));
     box.button(QMessageBox::Ok)->setText(qs(form::dialog::ok));
@@ -258,8 +256,7 @@ void QtServices::message(const std::string& text) {
     box.exec();
 }
 
-form::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
-    host_.refreshAll();
+form::Services::Answer QtServices::showQuestion(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, qs(form::appTitle), qs(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());
     box.setObjectName(QStringLiteral("question"));
@@ -276,8 +273,7 @@ form::Services::Answer QtServices::askYesNoCancel(const std::string& text) {
     }
 }
 
-std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
-    host_.refreshAll();
+std::optional<std::string> QtServices::showInputBox(const std::string& prompt) {
     QInputDialog dialog(activeParent());
     dialog.setObjectName(QStringLiteral("input"));
     dialog.setWindowTitle(qs(form::appTitle));
@@ -289,13 +285,8 @@ std::optional<std::string> QtServices::inputBox(const std::string& prompt) {
     return dialog.textValue().toStdString();
 }
 
-std::optional<std::string> QtServices::saveDialog(const std::string& initialName, const std::string& fileType) {
-    return saveFileDialog(initialName, fileType, form::dialog::reportFiles);
-}
-
-std::optional<std::string> QtServices::saveFileDialog(const std::string& initialName, const std::string& fileType,
-                                                      const std::string& pattern) {
-    host_.refreshAll();
+std::optional<std::string> QtServices::showSaveDialog(const std::string& initialName, const std::string& fileType,
+                                                      const std::string& pattern, const std::string& folder) {
     QFileDialog dialog(activeParent(), qs(form::dialog::saveTitle));
     dialog.setObjectName(QStringLiteral("save"));
     // Qt's own dialog on every desktop: it speaks the program's language.
@@ -309,45 +300,47 @@ std::optional<std::string> QtServices::saveFileDialog(const std::string& initial
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     // In the folder of this run's last report, whatever Qt's dialog kept of
     // earlier runs.
-    dialog.setDirectory(folder());
+    dialog.setDirectory(folder.empty() ? QDir::currentPath() : qs(folder));
     dialog.selectFile(qs(initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(chosen).absolutePath();
-    return chosen.toStdString();
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
-void QtServices::runDialog(form::DialogCore& core) {
-    host_.refreshAll();
+void QtServices::showDialog(form::DialogCore& core) {
     QDialog dialog(activeParent());
     dialog.setObjectName(qs(core.name()));
     dialog.setWindowTitle(qs(core.form().caption));
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    FormWindow* window = nullptr;
-    // Each event of the user runs on the core; the dialog ends once the core
-    // has finished.
-    window = new FormWindow(core, [&](const std::function<void()>& event) {
-        event();
-        if (window) window->refresh();
+    // Each event of the user runs on the core through the host; the dialog
+    // ends once the core has finished.
+    auto* window = new FormWindow(core, [this, &core, &dialog](const std::function<void()>& event) {
+        host().deliver(core, event);
         if (core.finished()) dialog.done(core.accepted() ? QDialog::Accepted : QDialog::Rejected);
     });
     layout->addWidget(window);
-    // Enter in a box presses the dialog's default button (OK).
+    struct ModalView final : form::WindowView {
+        explicit ModalView(FormWindow& w) : window(w) {}
+        void show() override {}
+        void raise() override {}
+        void close() override {}
+        void refresh() override { window.refresh(); }
+        FormWindow& window;
+    } view(*window);
+    host().beginModal(core, view);
+    // The default button is drawn as such; the session presses it on Enter.
     for (const ui::Control& c : core.form().controls)
         if (auto* button = qobject_cast<QPushButton*>(window->control(qs(c.name())))) button->setAutoDefault(false);
     if (const std::optional<ui::Button> ok = core.defaultButton())
         if (auto* button = qobject_cast<QPushButton*>(window->control(qs(ok->name)))) button->setDefault(true);
-    if (const std::vector<std::string> chain = core.form().tabOrder; !chain.empty())
-        if (QWidget* first = window->control(qs(chain.front()))) first->setFocus(Qt::OtherFocusReason);
+    window->session().focusFirst();
     dialog.exec();
-    // Escape or the close box: as Cancel.
-    if (!core.finished()) core.dismiss();
+    host().endModal(core);
 }
 
-bool QtServices::printReport(const std::string& documentName, const std::string& utf8Text) {
-    host_.refreshAll();
+QtServices::Printed QtServices::showPrintDialog(const std::string& documentName, const std::vector<std::string>& lines,
+                                                const std::string& folder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qs(documentName));
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -355,24 +348,20 @@ bool QtServices::printReport(const std::string& documentName, const std::string&
     // A PDF file takes the report's name in the folder of the last report;
     // the system's printer stays the one the dialog offers first.
     const QPrinter::OutputFormat format = printer.outputFormat();
-    printer.setOutputFileName(QDir(folder()).filePath(qs(documentName) + QStringLiteral(".pdf")));
+    printer.setOutputFileName(QDir(folder.empty() ? QDir::currentPath() : qs(folder))
+                                  .filePath(qs(documentName) + QStringLiteral(".pdf")));
     printer.setOutputFormat(format);
     QPrintDialog dialog(&printer, activeParent());
     dialog.setObjectName(QStringLiteral("print"));
     dialog.setWindowTitle(qs(form::dialog::printTitle));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) return {};
+    Printed printed{true, {}};
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        folder_ = QFileInfo(printer.outputFileName()).absolutePath();
-    printText(printer, report::printableLines(utf8Text));
-    return true;
+        printed.file = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
+    printText(printer, lines);
+    return printed;
 }
 
-QString QtServices::folder() const { return folder_.isEmpty() ? QDir::currentPath() : folder_; }
-
 numbers::DateTime QtServices::now() { return numbers::localNow(); }
-
-void QtServices::openWindow(form::Window window) { host_.open(window); }
-
-void QtServices::closeWindow(form::Window window) { host_.close(window); }
 
 }  // namespace app

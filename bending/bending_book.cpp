@@ -110,7 +110,9 @@ void verdictStep(report::rtf::Document& b, const Input& in, const Outcome& out) 
     }
 }
 
-void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out) {
+// The compression zone after strengthening, moments taken about the
+// tension face, against the member class's limit; held at 2a below it.
+void compressionZone(report::rtf::Document& b, const Input& in, const Outcome& out) {
     const double twoA = 2 * in.a;
     const double fcb = in.fc * in.b;
     const double fcbh = fcb * in.h;
@@ -134,7 +136,11 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
         b.formula("$2a$ = " + figure(twoA) + " mm < $x$ = " + fixed(out.x, 2) + " mm < " + limit + " = " +
                   fixed(out.xLimit, 2) + " mm，可以加固");
     }
+}
 
+// The strain already in the tension face when the sheet is bonded, from
+// the moment before strengthening and the bar ratio's coefficient.
+void lagStrain(report::rtf::Document& b, const Input& in, const Outcome& out) {
     b.paragraph("5. 碳纤维布的滞后应变（加固规范第10.2.8条）");
     b.formula("配筋率：$ρ = A_s/(b x)$ = " + figure(in.As) + "/(" + figure(in.b) + "×" + fixed(out.x, 2) + ") " +
               equals(out.rho, 4));
@@ -143,24 +149,35 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     b.formula("$ε_{f0} = α_f M_{0k}/(E_s A_s h_0)$ = " + fixed(out.alphaF, 4) + "×" + figure(in.Mok) +
               "×$10^6$/(" + figure(units::Es) + "×" + figure(in.As) + "×" + figure(out.ho) + ") = " +
               fixed(out.epsFo, 5));
+}
 
+// How much of the sheet's strength the crushing of the concrete lets it
+// reach, less the lag strain; at most all of it.
+void utilisation(report::rtf::Document& b, const Input& in, const Outcome& out) {
     b.paragraph("6. 碳纤维布强度利用系数（加固规范第10.2.3条）");
     b.formula("$ψ_f = (0.8ε_{cu}h/x − ε_{cu} − ε_{f0})/ε_f$ = (0.8×0.0033×" + figure(in.h) + "/" + fixed(out.x, 2) +
               " − 0.0033 − " + fixed(out.epsFo, 5) + ")/" + figure(in.epsF) + " " +
               equals(out.wfComputed, 4));
     if (out.wfComputed > 1.0) b.formula("$ψ_f$ > 1.0，取 $ψ_f$ = 1.0");
+}
 
+// The thicker the sheet in all its layers, the less of it works: at most 0.90.
+void thicknessReduction(report::rtf::Document& b, const Input& in) {
     b.paragraph("7. 碳纤维布厚度折减系数");
     const double km = 1.16 - in.nf * in.ef * in.tf / 308000;
     b.formula("$k_m = 1.16 − n_f E_f t_f/308000$ = 1.16 − " + std::to_string(in.nf) + "×" + figure(in.ef) + "×" +
               figure(in.tf) + "/308000 = " + fixed(km, 4));
     if (km > 0.9) b.formula("$k_m$ > 0.90，取 $k_m$ = 0.90");
+}
 
+// The width: at x = 2a from the moments about the compression bars, else
+// from the balance of forces; and the sheet's area in the section.
+void sheetWidth(report::rtf::Document& b, const Input& in, const Outcome& out) {
     b.paragraph("8. 所需碳纤维布宽度");
     if (out.atTwoA) {
         b.formula("$x = 2a$，对受压钢筋合力点取矩：$b_f = [M − f_y A_s(h − 2a)]/(ψ_f ε_f E_f (h − a) n_f t_f k_m)$");
         b.formula("$b_f$ = [" + figure(in.M) + "×$10^6$ − " + figure(in.fy) + "×" + figure(in.As) + "×(" +
-                  figure(in.h) + " − " + figure(twoA) + ")]/(" + fixed(out.wf, 4) + "×" + figure(in.epsF) +
+                  figure(in.h) + " − " + figure(2 * in.a) + ")]/(" + fixed(out.wf, 4) + "×" + figure(in.epsF) +
                   "×" + figure(in.ef) + "×" + figure(out.ho) + "×" + std::to_string(in.nf) + "×" + figure(in.tf) +
                   "×" + fixed(out.km, 4) + ") = " + fixed(out.bf, 2) + " mm");
     } else {
@@ -175,7 +192,11 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
         b.formula("$b_f$ = " + fixed(out.bf, 2) + " mm > $b$ = " + figure(in.b) + " mm：" + widerThanBeam);
     b.formula("碳纤维布截面面积：$A_f = n_f t_f b_f$ = " + std::to_string(in.nf) + "×" + figure(in.tf) + "×" +
               fixed(out.bf, 2) + " = " + fixed(out.Af, 2) + " mm²");
+}
 
+// The length bonded beyond the section: the sheet's force over the bond
+// strength, held within 0.40 .. 0.70, and 200 mm more.
+void bondLength(report::rtf::Document& b, const Input& in, const Outcome& out) {
     b.paragraph("9. 粘贴延伸长度（加固规范第10.2.9条）");
     const double ffy = 0.4 * in.ft;
     b.formula("粘结强度设计值：$f_{fy} = 0.4f_t$ = 0.4×" + figure(in.ft) + " = " + figure(ffy) + " N/mm²" +
@@ -185,6 +206,16 @@ void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out
     b.formula("$l_c = f_f A_f/(f_{fy} b_f) + 200 = f_f n_f t_f/f_{fy} + 200$ = " + figure(in.ff) + "×" +
               std::to_string(in.nf) + "×" + figure(in.tf) + "/" + figure(out.ffy) + " + 200 = " + fixed(out.lc, 2) +
               " mm");
+}
+
+// The sheet, step by step, from the compression zone to its bond length.
+void strengthening(report::rtf::Document& b, const Input& in, const Outcome& out) {
+    compressionZone(b, in, out);
+    lagStrain(b, in, out);
+    utilisation(b, in, out);
+    thicknessReduction(b, in);
+    sheetWidth(b, in, out);
+    bondLength(b, in, out);
 }
 
 void conclusion(report::rtf::Document& b, const BookData& d) {

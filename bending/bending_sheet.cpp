@@ -1,5 +1,7 @@
 #include "bending/bending_sheet.h"
 
+#include "form/document_commands.h"
+
 #include "bending/bending_controls.h"
 #include "bending/bending_report.h"
 #include "numbers/numeric.h"
@@ -18,6 +20,9 @@ BendingSheet::BendingSheet(form::Services& host) : FormCore(host, bendingForm())
                   ctl::bondLengthResult, ctl::widthResult});
 
     onClick(ctl::calculate, &BendingSheet::calculate);
+    addCalculateCommand(&BendingSheet::calculate);
+    addPrintCommand(ctl::writeReport, &BendingSheet::printReport);
+    addBookCommand(ctl::writeReport, &BendingSheet::exportBook);
     onClick(ctl::writeReport, &BendingSheet::writeReport);
     onClick(ctl::rebarAreaCalculator, &BendingSheet::openRebarAreaCalculator);
 }
@@ -120,21 +125,17 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
 std::string BendingSheet::assembledReport() const { return report_.text(openedAt()); }
 
 void BendingSheet::writeReport() {
-    if (resultCurrent()) report_.write(services(), openedAt());
+    if (resultCurrent()) form::writeReport(services(), report_, openedAt());
 }
 
 void BendingSheet::printReport() {
-    if (resultCurrent()) report_.print(services(), openedAt());
+    if (resultCurrent()) form::printReport(services(), report_, openedAt());
 }
-
-std::optional<ui::Button> BendingSheet::reportButton() const { return ctl::writeReport; }
 
 void BendingSheet::exportBook() {
     if (!resultCurrent()) return;
-    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
-
-std::optional<ui::Button> BendingSheet::bookButton() const { return ctl::writeReport; }
 
 void BendingSheet::openRebarAreaCalculator() { services().openWindow(form::Window::rebarArea); }
 

@@ -30,6 +30,7 @@ inline constexpr const char* printCommand = "打印计算书...";
 // the context menu of the report button or of the anchorage sheet's
 // calculate button), what is said before a calculation has reached its
 // verdict, the dialog asking whom the book is for, and its save dialog.
+inline constexpr const char* calculateCommand = "计算";
 inline constexpr const char* exportBookCommand = "导出计算书(Word)…";
 inline constexpr const char* calculateFirst = "请先按“计算”完成计算，再生成计算书";
 // What is said when a box or an option changed after the last calculation:

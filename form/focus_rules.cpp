@@ -21,14 +21,6 @@ const ui::Control* named(const ui::Form& form, const std::string& name) {
     return nullptr;
 }
 
-// Shows on the screen: it and the group holding it are not hidden.
-bool showing(const FormCore& core, const ui::Control& c) {
-    if (!core.visible(c.name())) return false;
-    if (c.parent.empty()) return true;
-    const ui::Control* group = named(core.form(), c.parent);
-    return !group || showing(core, *group);
-}
-
 // The top left corner of the client area or group box holding `c`.
 Point origin(const ui::Form& form, const ui::Control& c) {
     const ui::Control* group = c.parent.empty() ? nullptr : named(form, c.parent);
@@ -67,6 +59,13 @@ bool covered(const FormCore& core, const ui::Control& c) {
 }
 
 }  // namespace
+
+bool showing(const FormCore& core, const ui::Control& c) {
+    if (!core.visible(c.name())) return false;
+    if (c.parent.empty()) return true;
+    const ui::Control* group = named(core.form(), c.parent);
+    return !group || showing(core, *group);
+}
 
 std::vector<std::string> tabChain(const ui::Form& form) {
     std::vector<std::string> chain;

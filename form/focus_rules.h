@@ -13,6 +13,10 @@
 
 namespace form {
 
+// Whether the control shows on the screen: it and the group holding it are
+// not hidden.
+bool showing(const FormCore& core, const ui::Control& control);
+
 // The order Tab takes the window's controls in: the layout's tab order, an
 // option group (its frame) standing for all its members in the order they
 // were created.

@@ -193,6 +193,11 @@ void FormCore::userClicked(const std::string& control) {
     runClick(s);
 }
 
+void FormCore::userCommand(const Command& command) {
+    finishEdit();
+    command.action();
+}
+
 void FormCore::userEditFinished(const std::string& control) {
     if (control == editing_) {
         editing_.clear();

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "form/commands.h"
+#include "form/dialog_texts.h"
 #include "form/form_model.h"
 #include "form/services.h"
 
@@ -32,14 +34,9 @@ public:
     // Runs the window's Form_Load. Called once, after creation.
     void load();
 
-    // The button whose report this window prints (Ctrl+P, or the button's
-    // context menu), if it prints one, and the printing itself.
-    virtual std::optional<ui::Button> reportButton() const { return std::nullopt; }
-    virtual void printReport() {}
-    // The button whose context menu also exports the calculation book in
-    // Word (Ctrl+E), if the window writes one, and the export itself.
-    virtual std::optional<ui::Button> bookButton() const { return std::nullopt; }
-    virtual void exportBook() {}
+    // The window's commands (printing the report, exporting the book,
+    // calculating): a face binds their keys and context menus.
+    const CommandTable& commands() const { return commands_; }
 
     // --- events from the window (the user) ---
     // The user changed the text of a text box: the box's edit begins, or
@@ -61,6 +58,11 @@ public:
     void finishEdit();
     // Runs the box's edit-finished handler now.
     void userEditFinished(const std::string& control);
+    // The user ran one of the window's commands (its key, or its context
+    // menu); an edit that has ended is finished first.
+    void userCommand(const Command& command);
+    // The user closed the window (its close box).
+    void userClosed() { closeSelf(); }
 
     // --- what the window shows ---
     const std::string& text(const std::string& control) const;
@@ -96,6 +98,24 @@ protected:
     // Asks for the focus on a control, a text box's text selected, once the
     // running handler has ended (after any message it shows).
     void focus(const std::string& control);
+
+    // Adds a command of the window.
+    void addCommand(Command command) { commands_.add(std::move(command)); }
+    // The commands a sheet with a report or a book has: print the report
+    // (Ctrl+P), export the book in Word (Ctrl+E), each in the context menu
+    // of `button`; and calculate, without a key of its own.
+    template <class Sheet> void addPrintCommand(ui::Button button, void (Sheet::*print)()) {
+        addCommand({"printReport", dialog::printCommand, Shortcut{'P'}, button,
+                    [this, print] { (static_cast<Sheet*>(this)->*print)(); }});
+    }
+    template <class Sheet> void addBookCommand(ui::Button button, void (Sheet::*book)()) {
+        addCommand({"exportBook", dialog::exportBookCommand, Shortcut{'E'}, button,
+                    [this, book] { (static_cast<Sheet*>(this)->*book)(); }});
+    }
+    template <class Sheet> void addCalculateCommand(void (Sheet::*calculate)()) {
+        addCommand({"calculate", dialog::calculateCommand, std::nullopt, std::nullopt,
+                    [this, calculate] { (static_cast<Sheet*>(this)->*calculate)(); }});
+    }
 
     // Handlers, by typed control id. A name that is not a control of that
     // kind in this window throws std::logic_error: a handler never goes
@@ -211,6 +231,7 @@ private:
     Result result_ = Result::None;
     std::vector<std::string> resultFields_;
     std::vector<std::string> keeps_;  // option arrays that leave the result standing
+    CommandTable commands_;
     std::string focusRequest_;
     std::uint64_t focusRequests_ = 0;
     std::string editing_;     // the box last typed into, while its edit lasts

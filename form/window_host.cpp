@@ -64,12 +64,21 @@ void WindowHost::close(Window window) {
 
 void WindowHost::refreshAll() {
     for (const Entry& e : open_) e.view->refresh();
+    for (const auto& [core, view] : modal_) view->refresh();
+}
+
+void WindowHost::beginModal(FormCore& dialog, WindowView& view) { modal_.emplace_back(&dialog, &view); }
+
+void WindowHost::endModal(FormCore& dialog) {
+    std::erase_if(modal_, [&dialog](const auto& entry) { return entry.first == &dialog; });
 }
 
 void WindowHost::deliver(FormCore& core, const std::function<void()>& event) {
     handling(event);
     for (const Entry& e : open_)
         if (e.core.get() == &core) e.view->refresh();
+    for (const auto& [dialog, view] : modal_)
+        if (dialog == &core) view->refresh();
 }
 
 void WindowHost::handling(const std::function<void()>& event) {

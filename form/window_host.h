@@ -67,8 +67,13 @@ public:
     // The open windows, in the order they opened.
     std::vector<Window> openWindows() const;
 
-    // Makes every open window show its present state (before a modal box).
+    // Makes every open window show its present state (before a modal box),
+    // the modal dialogs' too.
     void refreshAll();
+    // A dialog shown modally over the windows, while it runs: its events
+    // are delivered as a window's are.
+    void beginModal(FormCore& dialog, WindowView& view);
+    void endModal(FormCore& dialog);
     // Runs an event the user gave the window of `core` (the face forwards
     // every edit, click and key through here), then shows its state.
     void deliver(FormCore& core, const std::function<void()>& event);
@@ -90,6 +95,7 @@ private:
     WindowCatalogue catalogue_;
     std::vector<Entry> open_;
     std::vector<Entry> closed_;  // closed, to be discarded
+    std::vector<std::pair<FormCore*, WindowView*>> modal_;  // the dialogs running, innermost last
     int handling_ = 0;           // events being handled, nested
     bool discardAsked_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "form/dialog_texts.h"
 #include "numbers/numeric.h"
-#include "form/project_dialog.h"
 #include "report/report_writer.h"
 
 namespace report {
@@ -67,26 +66,5 @@ std::string proposedBookName(const std::string& member) {
 }
 
 std::string bookPath(const std::string& chosen) { return withSuffix(chosen, ".rtf"); }
-
-void exportBook(form::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make) {
-    namespace dialog = form::dialog;
-    if (!hasVerdict) {
-        services.message(dialog::calculateFirst);
-        return;
-    }
-    form::ProjectDialog asked(services, services.bookProject());
-    asked.load();
-    services.runDialog(asked);
-    if (!asked.accepted()) return;
-    services.bookProject() = asked.info();
-    const BookHead head{services.bookProject(), services.now()};
-    const auto chosen =
-        services.saveFileDialog(proposedBookName(head.project.member), dialog::bookFileType, dialog::bookFiles);
-    if (!chosen) return;
-    const std::string target = bookPath(*chosen);
-    files::FileSystem& files = services.files();
-    if (files.exists(target) && services.askYesNoCancel(dialog::bookExists) != form::Services::Answer::Yes) return;
-    if (!files.replace(target, make(head))) services.message(dialog::bookNotSaved + target);
-}
 
 }  // namespace report

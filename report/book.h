@@ -1,15 +1,12 @@
 #pragma once
 // What the calculation books of the sheets share: their opening (title,
 // project block, the time of the export, the codes they follow), the
-// signature lines, number forms, and the export command itself (Ctrl+E):
-// who and what the book is for, where it goes, and writing it.
-#include <functional>
+// signature lines, number forms, and the name a book is offered under.
 #include <string>
 #include <vector>
 
 #include "numbers/datetime.h"
 #include "form/project_info.h"
-#include "form/services.h"
 #include "report/rtf.h"
 
 namespace report {
@@ -49,13 +46,5 @@ std::string proposedBookName(const std::string& member);
 // The path the book goes to: ".rtf" added unless the name ends in it (any
 // case).
 std::string bookPath(const std::string& chosen);
-
-// The export command. Before a calculation has reached a verdict it says
-// "请先按“计算”完成计算，再生成计算书" and does nothing else. Otherwise it asks
-// whom the book is for (the answers remembered for the run), where to save
-// it, whether to replace a book that is there already, and writes the
-// document `make` gives for the answers, through a temporary file; a book
-// that cannot be written is said with its path.
-void exportBook(form::Services& services, bool hasVerdict, const std::function<std::string(const BookHead&)>& make);
 
 }  // namespace report

@@ -1,7 +1,6 @@
 #include "report/report_writer.h"
 
 #include "numbers/text.h"
-#include "report/gbk.h"
 
 namespace report {
 
@@ -48,53 +47,10 @@ std::string withSuffix(const std::string& chosen, const std::string& suffix) {
 
 std::string targetPath(const std::string& chosen) { return withSuffix(chosen, ".doc"); }
 
-bool calculated(form::Services& services, const Sections& sections) {
-    for (const std::string& section : sections)
+bool BeamReport::calculated() const {
+    for (const std::string& section : sections_)
         if (!section.empty()) return true;
-    services.message("请先按“计算”完成计算，再生成计算书");
     return false;
-}
-
-void writeReport(form::Services& services, const ReportStyle& style, const std::string& reportText) {
-    const auto first = services.saveDialog(style.firstName, style.fileType);
-    if (!first) return;
-    const std::string bytes = toGbk(reportText + crlf);
-    files::FileSystem& files = services.files();
-    std::string target = targetPath(*first);
-    bool written;
-    if (files.exists(target)) {
-        switch (services.askYesNoCancel("计算书已存在,是否覆盖？")) {
-        case form::Services::Answer::Yes:
-            written = files.replace(target, bytes);
-            break;
-        case form::Services::Answer::No: {
-            const auto second = services.saveDialog(style.secondName, style.fileType);
-            if (!second) return;
-            target = targetPath(*second);
-            written = files.append(target, bytes);
-            break;
-        }
-        default:
-            return;
-        }
-    } else {
-        written = files.append(target, bytes);
-    }
-    if (!written) services.message("计算书保存失败：" + target);
-}
-
-void printReport(form::Services& services, const ReportStyle& style, const std::string& reportText) {
-    services.printReport(style.firstName, reportText);
-}
-
-void BeamReport::write(form::Services& services, const std::string& timeCaption) {
-    if (!calculated(services, sections_)) return;
-    writeReport(services, style_, text(timeCaption));
-}
-
-void BeamReport::print(form::Services& services, const std::string& timeCaption) {
-    if (!calculated(services, sections_)) return;
-    printReport(services, style_, text(timeCaption));
 }
 
 }  // namespace report

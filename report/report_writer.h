@@ -1,11 +1,9 @@
 #pragma once
 // The calculation report of a beam sheet: its text, laid out from the
-// sheet's eight sections, the press of the report button that writes it as a
-// GBK file under a name chosen in a save dialog, and its printing.
+// sheet's eight sections, and the names its file and print job are offered
+// under.
 #include <array>
 #include <string>
-
-#include "form/services.h"
 
 namespace report {
 
@@ -34,22 +32,9 @@ inline constexpr const char* banner =
 // lines, the time line and the banner, with no line end after the banner.
 std::string assemble(const ReportStyle& style, const Sections& sections, const std::string& timeCaption);
 
-// Whether a calculation has written any of the sections; if none has, says
-// "请先按“计算”完成计算，再生成计算书" and nothing is to be written or printed.
-bool calculated(form::Services& services, const Sections& sections);
-
-// One press of the report button. Cancel at any dialog or at the overwrite
-// question ends it quietly; a report that cannot be written is reported in
-// a message box with its path. An existing file is only ever replaced whole.
-void writeReport(form::Services& services, const ReportStyle& style, const std::string& reportText);
-
-// Prints the report through the print dialog, the job named as the file
-// would be. Cancel ends it quietly.
-void printReport(form::Services& services, const ReportStyle& style, const std::string& reportText);
-
 // The report of a beam sheet: the sections its last calculation wrote,
-// assembled, written and printed in the sheet's style. The time line is the
-// time the sheet opened.
+// assembled in the sheet's style. The time line is the time the sheet
+// opened.
 class BeamReport {
 public:
     explicit BeamReport(const ReportStyle& style) : style_(style) {}
@@ -58,10 +43,9 @@ public:
     void replace(Sections sections) { sections_ = std::move(sections); }
     // The report the report button would write now.
     std::string text(const std::string& timeCaption) const { return assemble(style_, sections_, timeCaption); }
-    // The report button: nothing before a calculation (and it is said why).
-    void write(form::Services& services, const std::string& timeCaption);
-    // Ctrl+P: the same text through the print dialog.
-    void print(form::Services& services, const std::string& timeCaption);
+    const ReportStyle& style() const { return style_; }
+    // Whether a calculation has written any of the sections.
+    bool calculated() const;
 
 private:
     const ReportStyle& style_;

@@ -64,14 +64,22 @@ void basicData(report::rtf::Document& b, const BookData& d) {
              {"$n_f$", "碳纤维布层数", whole(in.nf), "层"}});
 }
 
-void capacity(report::rtf::Document& b, const BookData& d) {
+// The effective depth, and the height-to-width ratio that picks the section
+// limit: a rectangular section takes its web height as the effective depth.
+void effectiveDepth(report::rtf::Document& b, const BookData& d) {
     const Input& in = d.in;
     const Outcome& out = d.out;
     b.paragraph("1. 有效高度与高宽比");
     b.formula("$h_0 = h − a$ = " + whole(in.h) + " − " + whole(in.a) + " = " + whole(out.ho) + " mm");
     b.formula("$h_w/b = h_0/b$ = " + whole(out.ho) + "/" + whole(in.b) + " = " + fixed(out.hwb, 4) +
               "（矩形截面 $h_w$ 取有效高度）");
+}
 
+// The greatest shear the section may carry: 0.25 fc b h0 for a stocky web,
+// 0.20 for a slender one, straight between.
+void sectionLimit(report::rtf::Document& b, const BookData& d) {
+    const Input& in = d.in;
+    const Outcome& out = d.out;
     b.paragraph("2. 截面限制条件（加固规范第10.3.1条，混凝土规范第6.3.1条，$β_c$ = 1.0）");
     const std::string put = figure(in.fc) + "×" + whole(in.b) + "×" + whole(out.ho);
     switch (out.limit) {
@@ -88,7 +96,12 @@ void capacity(report::rtf::Document& b, const BookData& d) {
                   " − ((" + fixed(out.hwb, 4) + " − 4)/2)×0.05×" + put + " = " + kN(out.Vmax) + " kN");
         break;
     }
+}
 
+// The shear-span ratio: 3 under a uniform load, else the load's distance
+// over the effective depth, held within 1.5 .. 3.
+void spanRatio(report::rtf::Document& b, const BookData& d) {
+    const Input& in = d.in;
     b.paragraph("3. 剪跨比");
     switch (d.span.rule) {
     case SpanRule::Uniform: b.formula("均布荷载：$λ$ = 3"); break;
@@ -96,13 +109,19 @@ void capacity(report::rtf::Document& b, const BookData& d) {
         b.formula(std::string(loadName(in.load)) + "：未正确输入荷载至支座或节点边缘的距离，无剪跨比，不能计算");
         break;
     default:
-        b.formula("$λ = a_0/h_0$ = " + figure(d.ao) + "/" + whole(out.ho) + " = " + fixed(d.span.ratio, 4) +
+        b.formula("$λ = a_0/h_0$ = " + figure(d.ao) + "/" + whole(d.out.ho) + " = " + fixed(d.span.ratio, 4) +
                   (d.span.rule == SpanRule::RaisedTo1_5  ? " < 1.5，取 $λ$ = 1.5"
                    : d.span.rule == SpanRule::LoweredTo3 ? " > 3，取 $λ$ = 3"
                                                           : ""));
         break;
     }
+}
 
+// What the existing beam carries: the concrete by its coefficient, and the
+// stirrups crossing the diagonal crack.
+void existingCapacity(report::rtf::Document& b, const BookData& d) {
+    const Input& in = d.in;
+    const Outcome& out = d.out;
     b.paragraph("4. 原梁斜截面受剪承载力（混凝土规范第6.3.4条）");
     if (in.load == Load::Uniform)
         b.formula("截面混凝土受剪承载力系数：均布荷载 $α_{cv}$ = 0.7");
@@ -114,7 +133,12 @@ void capacity(report::rtf::Document& b, const BookData& d) {
     b.formula("$V_{cs} = α_{cv} f_t b h_0 + f_{yv} n A_{sv1} h_0/s$ = " + fixed(out.acv, 4) + "×" + figure(in.ft) + "×" +
               whole(in.b) + "×" + whole(out.ho) + " + " + figure(in.fyv) + "×" + whole(in.n) + "×" + fixed(in.Asv, 2) +
               "×" + whole(out.ho) + "/" + whole(in.s) + " = " + kN(out.Vcs) + "×$10^3$ N = " + kN(out.Vcs) + " kN");
+}
 
+// The shear against the section limit and the existing capacity.
+void verdictStep(report::rtf::Document& b, const BookData& d) {
+    const Input& in = d.in;
+    const Outcome& out = d.out;
     b.paragraph("5. 判断是否需要加固");
     switch (out.verdict) {
     case Verdict::TooLarge:
@@ -128,6 +152,15 @@ void capacity(report::rtf::Document& b, const BookData& d) {
                   " kN，梁抗剪能力不足，需要加固。");
         break;
     }
+}
+
+// The existing beam, step by step, up to whether it needs strengthening.
+void capacity(report::rtf::Document& b, const BookData& d) {
+    effectiveDepth(b, d);
+    sectionLimit(b, d);
+    spanRatio(b, d);
+    existingCapacity(b, d);
+    verdictStep(b, d);
 }
 
 void strips(report::rtf::Document& b, const BookData& d) {

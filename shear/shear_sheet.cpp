@@ -1,5 +1,7 @@
 #include "shear/shear_sheet.h"
 
+#include "form/document_commands.h"
+
 #include "numbers/numeric.h"
 #include "shear/shear_controls.h"
 #include "shear/shear_report.h"
@@ -33,6 +35,9 @@ ShearSheet::ShearSheet(form::Services& host) : FormCore(host, shearForm()) {
     onOptionClick(ctl::loadType, &ShearSheet::chooseLoadType);
 
     onClick(ctl::calculate, &ShearSheet::calculate);
+    addCalculateCommand(&ShearSheet::calculate);
+    addPrintCommand(ctl::writeReport, &ShearSheet::printReport);
+    addBookCommand(ctl::writeReport, &ShearSheet::exportBook);
     // The grade and thickness fields follow their options at once.
     trackResults({ctl::widthResult, ctl::waistStripResult, ctl::layersResult, ctl::adhesiveResult});
     onClick(ctl::writeReport, &ShearSheet::writeReport);
@@ -228,23 +233,19 @@ std::string ShearSheet::assembledReport() const { return report_.text(openedAt()
 
 void ShearSheet::writeReport() {
     checkDiameter();
-    if (resultCurrent()) report_.write(services(), openedAt());
+    if (resultCurrent()) form::writeReport(services(), report_, openedAt());
 }
 
 void ShearSheet::printReport() {
     checkDiameter();
-    if (resultCurrent()) report_.print(services(), openedAt());
+    if (resultCurrent()) form::printReport(services(), report_, openedAt());
 }
-
-std::optional<ui::Button> ShearSheet::reportButton() const { return ctl::writeReport; }
 
 void ShearSheet::exportBook() {
     checkDiameter();
     if (!resultCurrent()) return;
-    report::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
 }
-
-std::optional<ui::Button> ShearSheet::bookButton() const { return ctl::writeReport; }
 
 void ShearSheet::openStripLegend() { services().openWindow(form::Window::uHoopLegend); }
 void ShearSheet::openHoopFormLegend() { services().openWindow(form::Window::bondingFormLegend); }

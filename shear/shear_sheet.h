@@ -37,12 +37,10 @@ public:
     // Prints the report the report button would write, after the same
     // check of a pending diameter (Ctrl+P, or the report button's context
     // menu).
-    void printReport() override;
-    std::optional<ui::Button> reportButton() const override;
+    void printReport();
     // The calculation book in Word of the last calculation that reached a
     // verdict (Ctrl+E, or the report button's context menu).
-    void exportBook() override;
-    std::optional<ui::Button> bookButton() const override;
+    void exportBook();
     // That calculation, as the book is written from it.
     const std::optional<BookData>& bookData() const { return book_; }
 

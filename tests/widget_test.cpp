@@ -954,6 +954,18 @@ TEST_F(Keyboard, TabEntersOptionGroupsAtTheSelectedMemberAndArrowsMoveTheSelecti
     EXPECT_EQ(focusName(), "Option1_2");  // 三级, selected at the start
 }
 
+// A page of the menu turned by the keyboard puts the focus on the first
+// button of the new page, as when the menu opens.
+TEST_F(Keyboard, AMenuPageTurnedFocusesItsFirstButton) {
+    ASSERT_NE(openActive("form1"), nullptr);
+    focusOn("Command4");  // 碳纤维加固
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "Command1");  // 梁抗弯加固
+    focusOn("Command6");  // 返回上级菜单
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "Command4");  // 碳纤维加固
+}
+
 TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
     const struct {
         const char* name;

@@ -378,8 +378,9 @@ void bendingKeyboard(HWND sheet) {
     tabWalk<bending::BendingSheet>(sheet, form);
 
     // The arrows within 碳纤维布层数, in the order of the screen (一层 is
-    // member 1, 两层 member 3, 三层 member 2, 四层 member 4); member 0 lies
-    // under 一层 and is passed over.
+    // member 1, 两层 member 3, 三层 member 2, 四层 member 4), stopping at
+    // either end as on the Linux face; member 0 lies under 一层 and is
+    // passed over.
     const std::string layer[5] = {bending::ctl::layers.member(0), bending::ctl::layers.member(1),
                                   bending::ctl::layers.member(2), bending::ctl::layers.member(3),
                                   bending::ctl::layers.member(4)};
@@ -387,7 +388,8 @@ void bendingKeyboard(HWND sheet) {
         const struct {
             WORD vk;
             int lands;
-        } arrows[] = {{VK_RIGHT, 3}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1}, {VK_UP, 4}, {VK_DOWN, 1}};
+        } arrows[] = {{VK_RIGHT, 3}, {VK_DOWN, 2}, {VK_DOWN, 4}, {VK_DOWN, 4}, {VK_LEFT, 2}, {VK_UP, 3},
+                      {VK_UP, 1}, {VK_UP, 1}};
         for (const auto& a : arrows) {
             key(sheet, a.vk);
             const std::string at = focused(sheet, form);
