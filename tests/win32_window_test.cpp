@@ -1,6 +1,7 @@
 // Drives the Windows program as a user would, from outside, under Wine
 // (cmake/wine-window-test.sh), by window messages and key strokes:
-// - the menu found by its title, 碳纤维加固 then 梁抗弯加固 pressed;
+// - the menu found by its title, its pages turned by Enter (the focus on
+//   each page's first button), 碳纤维加固 then 梁抗弯加固 pressed;
 // - on the bending and shear sheets the keyboard: Tab walks the controls in
 //   the order the shared focus rules give (an option group entered at its
 //   selected member), Shift+Tab goes back; on the bending sheet the arrows move the selection within a
@@ -9,8 +10,8 @@
 // - its report saved through the save dialog (the path typed, 保存 pressed,
 //   the overwrite question answered 是), byte for byte the golden file but
 //   for the time of the save in place of the tests' clock;
-// - its calculation book exported by Ctrl+E through the project dialog and
-//   the save dialog;
+// - its calculation book exported by Ctrl+E through the project dialog (no
+//   minimise box) and the save dialog;
 // - the rebar-area tool calculated by Space on its button;
 // - the shear sheet's results and report, its load distance answered in the
 //   input box, a stirrup diameter refused once its edit has ended; the
@@ -490,6 +491,8 @@ void exportBook(HWND sheet, const std::wstring& name) {
     HWND dialog = waitForWindow(form, 10000);
     if (!dialog) return;
     shoot(dialog, L"FormBook");
+    // Modal over its owner, which waits disabled: it cannot be shrunk away.
+    if (GetWindowLongW(dialog, GWL_STYLE) & WS_MINIMIZEBOX) fail("the project dialog has a minimise box");
     SendMessageW(control(dialog, form, form::project_ctl::member), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"KL-1"));
     pressLater(dialog, form, form::project_ctl::ok);
     HWND save = waitForDialog(form::dialog::saveTitle);
@@ -510,6 +513,20 @@ void exportBook(HWND sheet, const std::wstring& name) {
 }
 
 // --- the sheets ---------------------------------------------------------------
+
+// The menu's pages turned by the keyboard: each puts the focus on its first
+// button, as the menu does when it opens.
+void menuPages(HWND menu) {
+    const ui::Form& form = menu::menuForm();
+    if (!tabTo(menu, form, menu::ctl::carbonFibre)) return;
+    key(menu, VK_RETURN);
+    if (focused(menu, form) != std::string(menu::ctl::bending))
+        fail("碳纤维加固 leaves the focus on " + focused(menu, form));
+    if (!tabTo(menu, form, menu::ctl::back)) return;
+    key(menu, VK_RETURN);
+    if (focused(menu, form) != std::string(menu::ctl::carbonFibre))
+        fail("返回上级菜单 leaves the focus on " + focused(menu, form));
+}
 
 void rebarAreaBySpace(HWND bendingSheet) {
     const ui::Form& form = rebar_area::rebarAreaForm();
@@ -643,6 +660,7 @@ int wmain(int argc, wchar_t** argv) {
     if (HWND menu = waitForWindow(menuForm)) {
         expectScaled(menu, menuForm, menu::ctl::carbonFibre, dpi);
         shoot(menu, L"form1");
+        menuPages(menu);
         press(menu, menuForm, menu::ctl::carbonFibre, "碳纤维加固");
         shoot(menu, L"form1_carbon_fibre");
         press(menu, menuForm, menu::ctl::bending, "梁抗弯加固");

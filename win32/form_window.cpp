@@ -59,9 +59,15 @@ void FormWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-FormWindow::FormWindow(Win32Services& host, form::FormCore& core) : host_(host), core_(core) {
+FormWindow::FormWindow(Win32Services& host, form::FormCore& core)
+    : host_(host),
+      core_(core),
+      session_(core, *this, [&host, &core](const std::function<void()>& event) { host.deliver(core, event); }),
+      // A dialog is modal over its owner, which waits disabled: it cannot be
+      // shrunk to an icon.
+      style_(dynamic_cast<form::DialogCore*>(&core) ? windowStyle & ~WS_MINIMIZEBOX : windowStyle) {
     const ui::Form& form = core_.form();
-    CreateWindowExW(windowExStyle, className, widen(form.caption).c_str(), windowStyle, CW_USEDEFAULT,
+    CreateWindowExW(windowExStyle, className, widen(form.caption).c_str(), style_, CW_USEDEFAULT,
                     CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     build();
     layout(GetDpiForWindow(hwnd_));
@@ -170,7 +176,7 @@ void FormWindow::layout(UINT dpi) {
     dpi_ = dpi;
     const ui::Form& form = core_.form();
     RECT frame{0, 0, scaled(form.width, dpi), scaled(form.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
+    AdjustWindowRectExForDpi(&frame, style_, FALSE, windowExStyle, dpi);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const Item& item : items_) {
@@ -406,14 +412,13 @@ void FormWindow::command(int id, int code) {
     const size_t index = static_cast<size_t>(id - firstControlId);
     if (id < firstControlId || index >= items_.size() || updating_) return;
     const Item& item = items_[index];
-    const std::string name = item.desc->name();
-    switch (item.desc->kind) {
+    const ui::Control& c = *item.desc;
+    switch (c.kind) {
     case ui::Kind::TextBox:
         if (code == EN_CHANGE) {
-            const std::string text = narrow(windowText(item.hwnd));
-            forward([&] { core_.userTextEdited(name, text); });
+            session_.edited(c, narrow(windowText(item.hwnd)));
         } else if (code == EN_KILLFOCUS && !closing_) {
-            editEnded(name);
+            session_.editEnded(c);
         }
         break;
     case ui::Kind::Button:
@@ -421,48 +426,41 @@ void FormWindow::command(int id, int code) {
         if (code == BN_CLICKED) {
             // An option that takes the focus without the mouse reports a
             // click; only a real click or a checked option selects.
-            if (item.desc->kind == ui::Kind::Option && SendMessageW(item.hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED)
-                break;
-            forward([&] { core_.userClicked(name); });
+            if (c.kind == ui::Kind::Option && SendMessageW(item.hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED) break;
+            session_.clicked(c);
         }
         break;
     case ui::Kind::Label:
-        if (code == STN_CLICKED && item.desc->clickable) forward([&] { core_.userClicked(name); });
+        if (code == STN_CLICKED && c.clickable) session_.clicked(c);
         break;
     default: break;
     }
 }
 
-void FormWindow::editEnded(const std::string& name) {
-    forward([&] { core_.userEndedEdit(name); });
+void FormWindow::finishEditLater() {
     // A message the finish shows must not come inside the mouse press that
     // moved the focus away: the press would be lost. It comes once the
     // buttons are up (after the click of the button pressed).
-    finishWaits_ = true;
     SetTimer(hwnd_, editTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void FormWindow::finishEdit() {
     if (anyMouseButtonHeld()) return;  // the timer comes again
     KillTimer(hwnd_, editTimer);
-    if (!finishWaits_ || closing_) return;
-    finishWaits_ = false;
-    forward([&] { core_.finishEdit(); });
+    if (!closing_) session_.finishEdit();
 }
 
 void FormWindow::contextMenu(HWND control, POINT at) {
-    // The report button prints (Ctrl+P); the book's button exports the
-    // calculation book in Word (Ctrl+E).
-    const std::optional<ui::Button> report = core_.reportButton();
-    const std::optional<ui::Button> book = core_.bookButton();
     const Item* item = itemOf(control);
     if (!item) return;
-    const bool prints = report && item->desc->name() == std::string(*report);
-    const bool exports = book && item->desc->name() == std::string(*book);
-    if (!prints && !exports) return;
+    const std::vector<const form::Command*> commands = session_.contextMenu(*item->desc);
+    if (commands.empty()) return;
     HMENU menu = CreatePopupMenu();
-    if (prints) AppendMenuW(menu, MF_STRING, 1, (widen(form::dialog::printCommand) + L"\tCtrl+P").c_str());
-    if (exports) AppendMenuW(menu, MF_STRING, 2, (widen(form::dialog::exportBookCommand) + L"\tCtrl+E").c_str());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        std::wstring text = widen(commands[i]->caption);
+        if (commands[i]->key) text += L"\t" + widen(form::shortcutText(*commands[i]->key));
+        AppendMenuW(menu, MF_STRING, i + 1, text.c_str());
+    }
     if (at.x == -1 && at.y == -1) {
         RECT r;
         GetWindowRect(control, &r);
@@ -470,11 +468,8 @@ void FormWindow::contextMenu(HWND control, POINT at) {
     }
     const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
     DestroyMenu(menu);
-    if (chosen == 1) forward([&] { core_.printReport(); });
-    if (chosen == 2) forward([&] { core_.exportBook(); });
+    if (chosen > 0 && static_cast<size_t>(chosen) <= commands.size()) session_.command(*commands[chosen - 1]);
 }
-
-void FormWindow::forward(const std::function<void()>& event) { host_.deliver(core_, event); }
 
 void FormWindow::close() {
     if (closing_) return;
@@ -486,7 +481,7 @@ void FormWindow::show() {
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     // The first stop of the tab order.
-    if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) tab(false);
+    if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) session_.focusFirst();
 }
 
 void FormWindow::raise() {
@@ -494,50 +489,58 @@ void FormWindow::raise() {
     show();
 }
 
-void FormWindow::refresh() {
-    if (shownRevision_ == core_.revision() && shownFocusRequests_ == core_.focusRequests()) return;
-    const bool changed = shownRevision_ != core_.revision();
-    shownRevision_ = core_.revision();
-    HWND focused = GetFocus();
-    updating_ = true;
-    for (Item& item : items_) {
-        const ui::Control& c = *item.desc;
-        const std::string name = c.name();
-        if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture) {
-            const std::wstring text = widen(core_.text(name));
-            if (windowText(item.hwnd) != text) {
-                SetWindowTextW(item.hwnd, text.c_str());
-                if (c.kind == ui::Kind::Label) InvalidateRect(item.hwnd, nullptr, TRUE);
-            }
-        }
-        if (c.kind == ui::Kind::Option) {
-            const WPARAM check = core_.checked(name) ? BST_CHECKED : BST_UNCHECKED;
-            if (static_cast<WPARAM>(SendMessageW(item.hwnd, BM_GETCHECK, 0, 0)) != check)
-                SendMessageW(item.hwnd, BM_SETCHECK, check, 0);
-        }
-        const bool visible = core_.visible(name);
-        if (((GetWindowLongW(item.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
-            ShowWindow(item.hwnd, visible ? SW_SHOWNA : SW_HIDE);
-        if (const bool dim = core_.dimmed(name); item.dimmed != dim) {
-            item.dimmed = dim;
-            InvalidateRect(item.hwnd, nullptr, TRUE);
-        }
-    }
+void FormWindow::showText(const ui::Control& c, const std::string& text) {
+    const Item& item = itemFor(c);
+    const std::wstring wide = widen(text);
+    if (windowText(item.hwnd) == wide) return;
+    updating_ = true;  // no change to report: the core set it
+    SetWindowTextW(item.hwnd, wide.c_str());
     updating_ = false;
-    if (changed) arrangeFocus(focused);
-    applyFocusRequest();
+    if (c.kind == ui::Kind::Label) InvalidateRect(item.hwnd, nullptr, TRUE);
 }
 
-// The control a check's message concerns takes the focus, its text selected.
-void FormWindow::applyFocusRequest() {
-    if (shownFocusRequests_ == core_.focusRequests()) return;
-    shownFocusRequests_ = core_.focusRequests();
-    for (const Item& item : items_)
-        if (item.desc->name() == core_.focusRequest() && shows(item) &&
-            taking(item) != form::FocusTaking::None) {
-            focusControl(item);
-            break;
-        }
+void FormWindow::showChecked(const ui::Control& option, bool checked) {
+    const Item& item = itemFor(option);
+    const WPARAM check = checked ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(SendMessageW(item.hwnd, BM_GETCHECK, 0, 0)) == check) return;
+    updating_ = true;
+    SendMessageW(item.hwnd, BM_SETCHECK, check, 0);
+    updating_ = false;
+}
+
+void FormWindow::showVisible(const ui::Control& c, bool visible) {
+    const Item& item = itemFor(c);
+    if (((GetWindowLongW(item.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
+        ShowWindow(item.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void FormWindow::showDimmed(const ui::Control& c, bool dimmed) {
+    Item& item = itemFor(c);
+    if (item.dimmed == dimmed) return;
+    item.dimmed = dimmed;
+    InvalidateRect(item.hwnd, nullptr, TRUE);
+}
+
+void FormWindow::setFocusTaking(const ui::Control& c, form::FocusTaking taking, bool) {
+    Item& item = itemFor(c);
+    item.taking = taking;
+    const LONG style = GetWindowLongW(item.hwnd, GWL_STYLE);
+    const LONG wanted = taking == form::FocusTaking::Tab ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+    if (wanted != style) SetWindowLongW(item.hwnd, GWL_STYLE, wanted);
+}
+
+void FormWindow::focus(const ui::Control& c) {
+    const Item& item = itemFor(c);
+    if (!shows(item)) return;
+    // An option that takes the focus reports a click; the focus alone
+    // selects nothing (command() lets it pass while unchecked).
+    SetFocus(item.hwnd);
+    if (c.kind == ui::Kind::TextBox) SendMessageW(item.hwnd, EM_SETSEL, 0, -1);
+}
+
+const ui::Control* FormWindow::focused() const {
+    const Item* item = itemOf(GetFocus());
+    return item ? item->desc : nullptr;
 }
 
 LRESULT CALLBACK FormWindow::proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
@@ -621,19 +624,15 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
         // The window activated: the focus goes back to the control that held
         // it, else to the first stop of the tab order.
-        if (const Item* held = itemOf(lastFocus_); held && shows(*held) && taking(*held) != form::FocusTaking::None) {
+        if (const Item* held = itemOf(lastFocus_); held && shows(*held) && held->taking != form::FocusTaking::None) {
             SetFocus(held->hwnd);
         } else {
-            tab(false);
+            session_.focusFirst();
         }
         return 0;
     case WM_CLOSE:
         // A dialog's close box is its Cancel.
-        if (auto* dialog = dynamic_cast<form::DialogCore*>(&core_)) {
-            dialog->dismiss();
-        } else {
-            host_.closeWindow(*form::Window::named(core_.name()));
-        }
+        session_.closeRequested();
         return 0;
     default: break;
     }

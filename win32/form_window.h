@@ -1,10 +1,9 @@
 #pragma once
 // One window of the program on Windows: native controls built from the
-// window's layout table, placed at the window's DPI; what the user does goes
-// to the core by control name through the window host, and the controls
-// show the core's state. Which control takes the focus, and in which order,
-// comes from form/focus_rules.h; when the window opens and goes, from
-// form::WindowHost.
+// window's layout table, placed at the window's DPI, and the port through
+// which the window session (form/window_session.h) shows the core's state
+// and moves the focus. What the user does goes to the session; when the
+// window opens and goes comes from form::WindowHost.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -15,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "form/focus_rules.h"
 #include "form/form_core.h"
 #include "form/window_host.h"
+#include "form/window_session.h"
 #include "win32/artwork.h"
 
 namespace win32 {
 
 class Win32Services;
 
-class FormWindow final : public form::WindowView {
+class FormWindow final : public form::WindowView, private form::ControlPort {
 public:
     FormWindow(Win32Services& host, form::FormCore& core);
     ~FormWindow() override;
@@ -43,11 +42,10 @@ public:
     void close() override;
     // Makes every control show the core's present state, and gives the
     // controls the focus rules of that state.
-    void refresh() override;
+    void refresh() override { session_.refresh(); }
 
-    // Keys of the window before the control sees them: Tab and Shift+Tab in
-    // the window's tab order, the arrows within an option group, Enter on a
-    // button or a text box, Ctrl+P. True when the key was taken.
+    // A key of the window before the control sees it, as the session takes
+    // it (keyboard.cpp). True when the key was taken.
     bool takeKey(const MSG& msg);
 
 private:
@@ -56,6 +54,7 @@ private:
         HWND hwnd = nullptr;
         int frame = -1;  // the item of the group box holding it, or -1
         bool dimmed = false;  // drawn greyed: a stale result
+        form::FocusTaking taking = form::FocusTaking::None;
     };
 
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
@@ -83,42 +82,37 @@ private:
     LRESULT customDraw(NMCUSTOMDRAW& cd);
     void command(int id, int code);
     void contextMenu(HWND control, POINT at);
-    // The edit of a box has ended: the core learns it at once and finishes
-    // it once no mouse button is held.
-    void editEnded(const std::string& name);
     void finishEdit();
-    // Runs a forwarded event through the host, which then shows its effect.
-    void forward(const std::function<void()>& event);
-    void applyFocusRequest();
 
-    // keyboard.cpp: the shared focus rules on the native controls.
-    // Takes the rules of the core's present state; `focused` held the focus
-    // before the controls changed.
-    void arrangeFocus(HWND focused);
-    form::FocusTaking taking(const Item& item) const;
-    void focusControl(const Item& item);
-    bool tab(bool backwards);
-    bool arrow(const Item& option, bool backwards);
+    // form::ControlPort
+    void showText(const ui::Control& c, const std::string& text) override;
+    void showChecked(const ui::Control& option, bool checked) override;
+    void showVisible(const ui::Control& c, bool visible) override;
+    void showDimmed(const ui::Control& c, bool dimmed) override;
+    void setFocusTaking(const ui::Control& c, form::FocusTaking taking, bool inGroup) override;
+    void focus(const ui::Control& c) override;
+    const ui::Control* focused() const override;
+    void finishEditLater() override;
+
+    Item& itemFor(const ui::Control& c) { return items_[static_cast<size_t>(&c - core_.form().controls.data())]; }
     const Item* itemOf(HWND hwnd) const;
-    const Item* itemNamed(const std::string& name) const;
     bool shows(const Item& item) const;
+    form::FocusTaking taking(const Item& item) const { return item.taking; }
 
     Win32Services& host_;
     form::FormCore& core_;
+    form::WindowSession session_;
+    DWORD style_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control that last held the focus
     UINT dpi_ = 96;
     std::vector<Item> items_;  // in the layout table's order
     std::map<HWND, size_t> byHwnd_;
-    std::map<std::string, form::ControlFocus> rules_;  // by control name
     HBITMAP background_ = nullptr;  // the client area under the controls
     Pixels backgroundPixels_;       // or, when it has them, the picture's own pixels
     HBRUSH backgroundBrush_ = nullptr;  // the background as a brush, made when first asked for
     HICON icons_[2] = {nullptr, nullptr};
-    bool finishWaits_ = false;  // an edit ended while a mouse button was held
-    std::uint64_t shownRevision_ = ~std::uint64_t{0};
-    std::uint64_t shownFocusRequests_ = 0;
     bool updating_ = false;  // the controls are being set from the core
     bool closing_ = false;
 };

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "report/printable.h"
+#include "win32/wide.h"
+
 namespace win32 {
 
 namespace {
@@ -32,27 +35,21 @@ HDC choosePrinter(HWND owner) {
 
 }  // namespace
 
-std::vector<std::vector<std::wstring>> pagesOf(std::wstring text, int linesPerPage,
+std::vector<std::vector<std::wstring>> pagesOf(const std::vector<std::string>& lines, int linesPerPage,
                                                const std::function<size_t(std::wstring_view)>& fitting) {
-    std::replace(text.begin(), text.end(), L'\uE010', L'\u00B2');
     std::vector<std::vector<std::wstring>> pages(1);
     auto add = [&](std::wstring line) {
         if (static_cast<int>(pages.back().size()) >= std::max(1, linesPerPage)) pages.emplace_back();
         pages.back().push_back(std::move(line));
     };
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find(L'\n', at);
-        if (end == std::wstring::npos) end = text.size();
-        std::wstring_view line(text.data() + at, end - at);
-        if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
+    for (const std::string& text : lines) {
+        const std::wstring wide = widen(text);
+        std::wstring_view line(wide);
         do {
             const size_t fit = line.empty() ? 0 : std::clamp<size_t>(fitting(line), 1, line.size());
             add(std::wstring(line.substr(0, fit)));
             line.remove_prefix(fit);
         } while (!line.empty());
-        if (end == text.size()) break;
-        at = end + 1;
     }
     return pages;
 }
@@ -63,7 +60,10 @@ Paper paperOf(HDC printer) {
             GetDeviceCaps(printer, PHYSICALOFFSETX), GetDeviceCaps(printer, PHYSICALOFFSETY)};
 }
 
-PrintedPages::PrintedPages(HDC dc, const Paper& paper, const std::wstring& text) {
+PrintedPages::PrintedPages(HDC dc, const Paper& paper, const std::wstring& text)
+    : PrintedPages(dc, paper, report::printableLines(narrow(text))) {}
+
+PrintedPages::PrintedPages(HDC dc, const Paper& paper, const std::vector<std::string>& lines) {
     const int marginX = MulDiv(marginTenthsOfMm, paper.dpiX, 254), marginY = MulDiv(marginTenthsOfMm, paper.dpiY, 254);
     left = std::max(0, marginX - paper.offsetX);
     top = std::max(0, marginY - paper.offsetY);
@@ -75,7 +75,7 @@ PrintedPages::PrintedPages(HDC dc, const Paper& paper, const std::wstring& text)
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);
     step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
-    pages_ = pagesOf(text, height / step, [dc, this](std::wstring_view line) {
+    pages_ = pagesOf(lines, height / step, [dc, this](std::wstring_view line) {
         int fit = 0;
         SIZE size;
         GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), width, &fit, nullptr, &size);
@@ -98,11 +98,11 @@ void PrintedPages::draw(HDC dc, size_t page) const {
     SelectObject(dc, old);
 }
 
-bool printWithDialog(HWND owner, const std::wstring& documentName, const std::wstring& text) {
+bool printWithDialog(HWND owner, const std::wstring& documentName, const std::vector<std::string>& lines) {
     HDC dc = choosePrinter(owner);
     if (!dc) return false;
     {
-        const PrintedPages set(dc, paperOf(dc), text);
+        const PrintedPages set(dc, paperOf(dc), lines);
         DOCINFOW doc{};
         doc.cbSize = sizeof(doc);
         doc.lpszDocName = documentName.c_str();

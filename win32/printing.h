@@ -1,7 +1,7 @@
 #pragma once
-// Printing a report: the system's print dialog, then the text on A4 in
-// 宋体 10.5 pt, one line per CR LF, long lines wrapped, as many pages as it
-// takes; the area mark U+E010 printed as "²".
+// Printing a report: the system's print dialog, then its printable lines
+// (report::printableLines: one line per CR LF, the area mark as "²") on A4
+// in 宋体 10.5 pt, long lines wrapped, as many pages as it takes.
 #include <windows.h>
 
 #include <functional>
@@ -10,9 +10,10 @@
 
 namespace win32 {
 
-// The text's lines wrapped to `width` (as `measure` says how many of a
-// line's first characters fit) and cut into pages of `linesPerPage`.
-std::vector<std::vector<std::wstring>> pagesOf(std::wstring text, int linesPerPage,
+// A report's printable lines (report::printableLines) wrapped to the width
+// (as `fitting` says how many of a line's first characters fit) and cut
+// into pages of `linesPerPage`.
+std::vector<std::vector<std::wstring>> pagesOf(const std::vector<std::string>& lines, int linesPerPage,
                                                const std::function<size_t(std::wstring_view)>& fitting);
 
 // A sheet of paper as a printer's device context sees it: its resolution,
@@ -30,7 +31,8 @@ Paper paperOf(HDC printer);
 class PrintedPages {
 public:
     // Measured with the font in `dc` (the printer's, or one of the same
-    // resolution).
+    // resolution): the printable lines of a report, or of its text.
+    PrintedPages(HDC dc, const Paper& paper, const std::vector<std::string>& lines);
     PrintedPages(HDC dc, const Paper& paper, const std::wstring& text);
     ~PrintedPages();
     PrintedPages(const PrintedPages&) = delete;
@@ -50,6 +52,6 @@ private:
 };
 
 // False when the dialog was cancelled.
-bool printWithDialog(HWND owner, const std::wstring& documentName, const std::wstring& text);
+bool printWithDialog(HWND owner, const std::wstring& documentName, const std::vector<std::string>& lines);
 
 }  // namespace win32

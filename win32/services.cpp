@@ -17,7 +17,7 @@ constexpr wchar_t tasksClass[] = L"JiaguTasks";
 
 }  // namespace
 
-Win32Services::Win32Services() : host_(*this, *this) {
+Win32Services::Win32Services() {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = hostProc;
@@ -55,62 +55,41 @@ LRESULT CALLBACK Win32Services::hostProc(HWND hwnd, UINT message, WPARAM w, LPAR
 
 FormWindow* Win32Services::window(form::Window window) const {
     // Every view of the host is one this face made.
-    return static_cast<FormWindow*>(host_.view(window));
+    return static_cast<FormWindow*>(host().view(window));
 }
 
 FormWindow* Win32Services::windowOf(HWND hwnd) const {
     HWND root = GetAncestor(hwnd, GA_ROOT);
-    for (const form::Window w : host_.openWindows())
+    for (const form::Window w : host().openWindows())
         if (FormWindow* open = window(w); open && open->hwnd() == root) return open;
     return nullptr;
 }
 
-void Win32Services::openWindow(form::Window window) { host_.open(window); }
-
-void Win32Services::closeWindow(form::Window window) {
-    host_.close(window);
-    if (host_.openWindows().empty()) later([] { PostQuitMessage(0); });
-}
+void Win32Services::lastWindowClosed() { later([] { PostQuitMessage(0); }); }
 
 HWND Win32Services::owner() const {
     HWND active = GetActiveWindow();
     if (active && windowOf(active)) return active;
-    for (const form::Window w : host_.openWindows())
+    for (const form::Window w : host().openWindows())
         if (FormWindow* open = window(w); open && IsWindowVisible(open->hwnd())) return open->hwnd();
     return nullptr;
 }
 
-void Win32Services::message(const std::string& text) {
-    host_.refreshAll();
-    showMessage(owner(), text);
-}
+void Win32Services::showMessage(const std::string& text) { win32::showMessage(owner(), text); }
 
-form::Services::Answer Win32Services::askYesNoCancel(const std::string& text) {
-    host_.refreshAll();
-    return askQuestion(owner(), text);
-}
+form::Services::Answer Win32Services::showQuestion(const std::string& text) { return askQuestion(owner(), text); }
 
-std::optional<std::string> Win32Services::inputBox(const std::string& prompt) {
-    host_.refreshAll();
-    return askText(owner(), prompt);
-}
+std::optional<std::string> Win32Services::showInputBox(const std::string& prompt) { return askText(owner(), prompt); }
 
-std::optional<std::string> Win32Services::saveDialog(const std::string& initialName, const std::string& fileType) {
-    return saveFileDialog(initialName, fileType, form::dialog::reportFiles);
-}
-
-std::optional<std::string> Win32Services::saveFileDialog(const std::string& initialName, const std::string& fileType,
-                                                         const std::string& pattern) {
-    host_.refreshAll();
+std::optional<std::string> Win32Services::showSaveDialog(const std::string& initialName, const std::string& fileType,
+                                                         const std::string& pattern, const std::string& folder) {
     std::optional<std::wstring> chosen =
-        askSavePath(owner(), widen(initialName), widen(fileType), widen(pattern), folder_);
+        askSavePath(owner(), widen(initialName), widen(fileType), widen(pattern), widen(folder));
     if (!chosen) return std::nullopt;
-    if (const size_t slash = chosen->find_last_of(L"\\/"); slash != std::wstring::npos) folder_ = chosen->substr(0, slash);
     return narrow(*chosen);
 }
 
-void Win32Services::runDialog(form::DialogCore& dialog) {
-    host_.refreshAll();
+void Win32Services::showDialog(form::DialogCore& dialog) {
     HWND parent = owner();
     FormWindow window(*this, dialog);
     const HWND hwnd = window.hwnd();
@@ -125,49 +104,32 @@ void Win32Services::runDialog(form::DialogCore& dialog) {
     }
     // The program's windows wait until the dialog has ended.
     std::vector<HWND> waiting;
-    for (const form::Window w : host_.openWindows())
+    for (const form::Window w : host().openWindows())
         if (FormWindow* open = this->window(w); open && IsWindowEnabled(open->hwnd())) {
             EnableWindow(open->hwnd(), FALSE);
             waiting.push_back(open->hwnd());
         }
+    host().beginModal(dialog, window);
     window.refresh();
     window.show();
-    const std::optional<ui::Button> ok = dialog.defaultButton();
     MSG msg{};
     while (!dialog.finished() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (GetAncestor(msg.hwnd, GA_ROOT) == hwnd && msg.message == WM_KEYDOWN) {
-            // Escape closes the dialog as Cancel; Enter in a box presses OK.
-            if (msg.wParam == VK_ESCAPE) {
-                dialog.dismiss();
-                break;
-            }
-            wchar_t cls[16] = {};
-            GetClassNameW(msg.hwnd, cls, 16);
-            if (msg.wParam == VK_RETURN && ok && std::wstring(cls) == L"Edit") {
-                deliver(dialog, [&] { dialog.userClicked(*ok); });
-                continue;
-            }
-        }
-        if (GetAncestor(msg.hwnd, GA_ROOT) != hwnd || !window.takeKey(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        window.refresh();
+        if (GetAncestor(msg.hwnd, GA_ROOT) == hwnd && window.takeKey(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
     }
+    host().endModal(dialog);
     // A WM_QUIT taken here belongs to the program's own loop.
     if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
-    if (!dialog.finished()) dialog.dismiss();
     for (HWND w : waiting) EnableWindow(w, TRUE);
     if (parent) SetActiveWindow(parent);
 }
 
-bool Win32Services::printReport(const std::string& documentName, const std::string& utf8Text) {
-    host_.refreshAll();
-    return printWithDialog(owner(), widen(documentName), widen(utf8Text));
+Win32Services::Printed Win32Services::showPrintDialog(const std::string& documentName,
+                                                      const std::vector<std::string>& lines, const std::string&) {
+    return {printWithDialog(owner(), widen(documentName), lines), {}};
 }
 
-numbers::DateTime Win32Services::now() {
-    return numbers::localNow();
-}
+numbers::DateTime Win32Services::now() { return numbers::localNow(); }
 
 }  // namespace win32
