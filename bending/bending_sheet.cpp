@@ -46,60 +46,55 @@ void BendingSheet::formLoad() {
     setText(ctl::dateTime, openedAt());
 }
 
-Input BendingSheet::input() const {
-    auto number = [this](ui::TextBox box) { return numbers::leadingNumber(text(box)); };
-    return {.b = number(ctl::beamWidth),
-            .h = number(ctl::beamHeight),
-            .a = number(ctl::barDistance),
-            .As = number(ctl::tensionBars),
-            .AsPrime = number(ctl::compressionBars),
-            .Mok = number(ctl::momentBefore),
-            .M = number(ctl::momentAfter),
-            .fc = concrete_.fc,
-            .ft = concrete_.ft,
-            .fy = static_cast<double>(steel_.strength),
-            .ff = sheetGrade_.ff(memberClass_.memberClass),
-            .ef = sheetGrade_.ef,
-            .epsF = memberClass_.epsF,
-            .memberClass = memberClass_.memberClass,
-            .tf = thickness_.tf,
-            .nf = static_cast<std::int16_t>(layers_.nf),
-            .twoBarRows = selectedIndex(ctl::barRows) == 1};
+SheetInput BendingSheet::read() const {
+    return {.b = {text(ctl::beamWidth)},
+            .h = {text(ctl::beamHeight)},
+            .As = {text(ctl::tensionBars)},
+            .AsPrime = {text(ctl::compressionBars)},
+            .M = {text(ctl::momentAfter)},
+            .Mok = {text(ctl::momentBefore)},
+            .a = {text(ctl::barDistance)},
+            .concrete = concrete_,
+            .steel = steel_,
+            .sheetGrade = sheetGrade_,
+            .thickness = thickness_,
+            .layers = layers_,
+            .barRows = selectedIndex(ctl::barRows) == 1 ? BarRows::TwoOrMore : BarRows::Single,
+            .memberClass = memberClass_};
+}
+
+void BendingSheet::enter(const SheetInput& in) {
+    setText(ctl::beamWidth, in.b.text);
+    setText(ctl::beamHeight, in.h.text);
+    setText(ctl::tensionBars, in.As.text);
+    setText(ctl::compressionBars, in.AsPrime.text);
+    setText(ctl::momentAfter, in.M.text);
+    setText(ctl::barDistance, in.a.text);
+    setText(ctl::momentBefore, in.Mok.text);
+    select(ctl::concrete, in.concrete.grade);
+    select(ctl::steel, in.steel.caption);
+    select(ctl::sheetGrade, in.sheetGrade.caption);
+    select(ctl::thickness, in.thickness.caption);
+    select(ctl::layers, in.layers.caption);
+    select(ctl::barRows, barRowsCaptions[static_cast<int>(in.barRows)]);
+    select(ctl::memberClass, in.memberClass.caption);
 }
 
 void BendingSheet::calculate() {
     // A calculation refused by a check leaves no result beside these inputs.
     resultStale();
-    // A box without a number is refused, not read as 0.
-    if (!holdNumbers({
-            {ctl::beamWidth, "梁宽"},
-            {ctl::beamHeight, "梁高"},
-            {ctl::tensionBars, "受拉钢筋面积"},
-            {ctl::compressionBars, "受压钢筋面积"},
-            {ctl::momentAfter, "加固后弯矩"},
-            {ctl::barDistance, "钢筋合力点至边缘距离a"},
-            {ctl::momentBefore, "加固前弯矩"},
-        }))
-        return;
-    const Input in = input();
-    if (!passes({
-            {in.b <= 0, "数据异常请重新输入梁宽", ctl::beamWidth},
-            {in.h <= 0, "数据异常请重新输入梁高", ctl::beamHeight},
-            {in.As <= 0, "数据异常请重新输入受拉钢筋面积", ctl::tensionBars},
-            {in.AsPrime < 0, "数据异常请重新输入受压钢筋面积", ctl::compressionBars},
-            {in.M < 0, "数据异常请重新输入加固后的弯矩,均按正弯矩输入", ctl::momentAfter},
-            {in.a <= 0 || in.h <= in.a, "数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance},
-            {in.Mok < 0, "数据异常请重新输入加固前的弯矩,均按正弯矩输入", ctl::momentBefore},
-            {in.M <= in.Mok, "输错了！加固后弯矩比加固前小", ctl::momentAfter},
-        }))
-        return;
-    show(in, design(in));
+    const SheetInput in = read();
+    if (refused(refusal(in))) return;
+    calculation_ = bending::calculate(in);
+    showCalculation();
 }
 
-// Writes the result fields and the report sections of a calculation, then
-// says why it stopped, if it did. A report never mixes two calculations.
-void BendingSheet::show(const Input& in, const Outcome& out) {
-    const ResultTexts results = resultTexts(in, out, sheetGrade_.description);
+// Writes the result fields of the calculation, then says why it stopped,
+// if it did. The report and the book come from the same calculation.
+void BendingSheet::showCalculation() {
+    const Outcome& out = calculation_->outcome;
+    const ResultTexts results =
+        resultTexts(designInput(calculation_->input), out, calculation_->input.sheetGrade.description);
     if (out.reached != Step::None) {
         setText(ctl::adhesiveResult, results.adhesive);
         setText(ctl::layersResult, results.layers);
@@ -108,12 +103,6 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
     }
     setText(ctl::bondLengthResult, results.bondLength);
     setText(ctl::widthResult, results.width);
-
-    const char* barRows = in.twoBarRows ? "双排及以上" : "单排";
-    report_.replace(reportSections(in, out, {concrete_.grade, steel_.grade, barRows}, results));
-    book_.reset();
-    if (hasVerdict(out))
-        book_ = BookData{in, out, concrete_, steel_, sheetGrade_, memberClass_.caption, results};
     resultShown();
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
@@ -122,19 +111,43 @@ void BendingSheet::show(const Input& in, const Outcome& out) {
     if (out.verdict == Verdict::Strengthen && out.widerThanBeam) services().message(widerThanBeam);
 }
 
-std::string BendingSheet::assembledReport() const { return report_.text(openedAt()); }
+report::Sections BendingSheet::sections() const {
+    if (!calculation_) return {};
+    const SheetInput& in = calculation_->input;
+    const Input design = designInput(in);
+    const ResultTexts results = resultTexts(design, calculation_->outcome, in.sheetGrade.description);
+    const char* barRows = in.barRows == BarRows::TwoOrMore ? "双排及以上" : "单排";
+    return reportSections(design, calculation_->outcome, {in.concrete.grade, in.steel.grade, barRows}, results);
+}
+
+report::BeamReport BendingSheet::report() const {
+    report::BeamReport r(report::bendingStyle());
+    r.replace(sections());
+    return r;
+}
+
+std::optional<BookData> BendingSheet::bookData() const {
+    if (!calculation_ || !hasVerdict(calculation_->outcome)) return std::nullopt;
+    const SheetInput& in = calculation_->input;
+    const Input design = designInput(in);
+    return BookData{design,        calculation_->outcome, in.concrete, in.steel, in.sheetGrade, in.memberClass.caption,
+                    resultTexts(design, calculation_->outcome, in.sheetGrade.description)};
+}
+
+std::string BendingSheet::assembledReport() const { return report().text(openedAt()); }
 
 void BendingSheet::writeReport() {
-    if (resultCurrent()) form::writeReport(services(), report_, openedAt());
+    if (resultCurrent()) form::writeReport(services(), report(), openedAt());
 }
 
 void BendingSheet::printReport() {
-    if (resultCurrent()) form::printReport(services(), report_, openedAt());
+    if (resultCurrent()) form::printReport(services(), report(), openedAt());
 }
 
 void BendingSheet::exportBook() {
     if (!resultCurrent()) return;
-    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    const std::optional<BookData> data = bookData();
+    form::exportBook(services(), data.has_value(), [&data](const report::BookHead& head) { return book(*data, head); });
 }
 
 void BendingSheet::openRebarAreaCalculator() { services().openWindow(form::Window::rebarArea); }

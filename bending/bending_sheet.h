@@ -1,13 +1,15 @@
 #pragma once
 // The bending sheet (form3): a rectangular beam strengthened in bending by a
 // carbon-fibre sheet bonded to its tension face. This holds the handlers of
-// its controls; the boxes hold the inputs, read once at each calculation.
+// its controls; the boxes hold the inputs, read once into a SheetInput at
+// each calculation.
 // The design is in bending_design.h, the texts it shows in bending_report.h.
 #include <optional>
 #include <string>
 
 #include "bending/bending_book.h"
 #include "bending/bending_design.h"
+#include "bending/bending_input.h"
 #include "numbers/datetime.h"
 #include "form/form_core.h"
 #include "materials/materials.h"
@@ -21,13 +23,19 @@ class BendingSheet final : public form::FormCore {
 public:
     explicit BendingSheet(form::Services& services);
 
-    // The design's input: the boxes by the leading-number rule, the options
-    // as selected.
-    Input input() const;
+    // The inputs as they stand: the boxes' texts, the options' rows.
+    SheetInput read() const;
+    // Puts an input into the boxes and options, as a saved design was set.
+    void enter(const SheetInput& in);
+    // The design's input from the inputs as they stand.
+    Input input() const { return designInput(read()); }
+    // The last calculation that got past the checks: the result fields,
+    // the report and the book are all written from it.
+    const std::optional<Calculation>& calculation() const { return calculation_; }
 
-    // The report sections of the last calculation that got past the input
-    // checks; what it did not reach is empty.
-    const report::Sections& sections() const { return report_.sections(); }
+    // The report sections of that calculation; what it did not reach is
+    // empty.
+    report::Sections sections() const;
     // The report the report button would write now.
     std::string assembledReport() const;
     // Prints the report the report button would write (Ctrl+P, or the
@@ -37,12 +45,13 @@ public:
     // verdict (Ctrl+E, or the report button's context menu).
     void exportBook();
     // That calculation, as the book is written from it.
-    const std::optional<BookData>& bookData() const { return book_; }
+    std::optional<BookData> bookData() const;
 
 private:
     void formLoad() override;
     void calculate();  // the calculate button
-    void show(const Input& in, const Outcome& out);
+    void showCalculation();
+    report::BeamReport report() const;
     void writeReport();  // the report button
     void openRebarAreaCalculator();
     std::string openedAt() const { return numbers::dateTimeText(openedAt_); }
@@ -56,8 +65,7 @@ private:
     materials::LayerCount layers_;
     materials::MemberClassRow memberClass_;
     numbers::DateTime openedAt_;
-    report::BeamReport report_{report::bendingStyle()};
-    std::optional<BookData> book_;
+    std::optional<Calculation> calculation_;
 };
 
 }  // namespace bending

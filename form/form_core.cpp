@@ -126,6 +126,13 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
     return true;
 }
 
+bool FormCore::refused(const std::optional<Refusal>& refusal) {
+    if (!refusal) return false;
+    services_.message(refusal->message);
+    if (!refusal->box.empty()) focus(refusal->box);
+    return true;
+}
+
 bool FormCore::holdNumbers(std::initializer_list<NumberBox> boxes) {
     for (const NumberBox& b : boxes) {
         if (!numbers::holdsNumber(text(b.box))) {

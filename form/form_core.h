@@ -16,6 +16,7 @@
 
 #include "form/commands.h"
 #include "form/dialog_texts.h"
+#include "form/fields.h"
 #include "form/form_model.h"
 #include "form/services.h"
 
@@ -194,6 +195,10 @@ protected:
     // Shows the message of the first check that fails and gives its control
     // the focus; whether all passed.
     bool passes(std::initializer_list<Check> checks);
+
+    // Shows the message of a refused check and gives its box the focus;
+    // whether there was one.
+    bool refused(const std::optional<Refusal>& refusal);
 
     // An input box and the caption it is known by.
     struct NumberBox {

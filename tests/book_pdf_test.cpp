@@ -77,8 +77,9 @@ TEST_F(BookPdf, LibreOfficeShowsTheProjectThePagesAndEveryIntermediateValue) {
     Calculated<bending::BendingSheet> bending({}, {}, bending::ctl::calculate);
     bending.exported(dir / "bending.rtf");
     {
-        const bending::Outcome& o = bending.sheet.bookData()->out;
-        const bending::Input& in = bending.sheet.bookData()->in;
+        const bending::BookData d = bending.sheet.bookData().value();
+        const bending::Outcome& o = d.out;
+        const bending::Input& in = d.in;
         books.push_back({"bending",
                          {fixed(o.Mu / units::kNm, 2) + "kN·m", fixed(o.xPrimeComputed, 2) + "mm",
                           fixed(o.zetaBho, 2) + "mm", fixed(o.xComputed, 2) + "mm", fixed(o.xLimit, 2) + "mm",
@@ -89,7 +90,8 @@ TEST_F(BookPdf, LibreOfficeShowsTheProjectThePagesAndEveryIntermediateValue) {
     Calculated<shear::ShearSheet> shear({}, {}, shear::ctl::calculate);
     shear.exported(dir / "shear.rtf");
     {
-        const shear::Outcome& o = shear.sheet.bookData()->out;
+        const shear::BookData d = shear.sheet.bookData().value();
+        const shear::Outcome& o = d.out;
         books.push_back({"shear",
                          {fixed(o.hwb, 4), fixed(o.Vmax / units::kN, 2) + "kN", "3", "0.7",
                           fixed(o.Vcs / units::kN, 2) + "kN", figure(o.psiVb), fixed(o.Vbf / units::kN, 2) + "kN",
@@ -98,7 +100,7 @@ TEST_F(BookPdf, LibreOfficeShowsTheProjectThePagesAndEveryIntermediateValue) {
     Calculated<anchorage::AnchorageSheet> anchorage({}, {}, anchorage::ctl::calculate);
     anchorage.exported(dir / "anchorage.rtf");
     {
-        const anchorage::BookData& d = *anchorage.sheet.bookData();
+        const anchorage::BookData d = anchorage.sheet.bookData().value();
         const anchorage::Outcome& o = d.out;
         books.push_back({"anchorage",
                          {fixed(o.fbd, 1) + "N/mm²", fixed(o.diameterFactor, 1), fixed(o.ls, 2) + "mm",

@@ -282,9 +282,10 @@ TEST(BookFigures, BendingVerdicts) {
         Folder dir;
         BendingCalculated c(k.boxes, k.clicks, ctl::calculate);
         const std::string book = rtfText(c.exported(dir / "b.rtf"));
-        ASSERT_TRUE(c.sheet.bookData()) << k.name;
-        const bending::Outcome& out = c.sheet.bookData()->out;
-        const bending::Input& in = c.sheet.bookData()->in;
+        const std::optional<bending::BookData> data = c.sheet.bookData();
+        ASSERT_TRUE(data) << k.name;
+        const bending::Outcome& out = data->out;
+        const bending::Input& in = data->in;
         ASSERT_EQ(out.verdict, k.verdict) << k.name;
         const std::string Mu = fixed(out.Mu / units::kNm, 2);
         const double ratio = in.M * units::kNm / out.Mu;
@@ -306,7 +307,7 @@ TEST(BookFigures, BendingVerdicts) {
                 "/" + figure(in.epsF) + " = " + fixed(out.wfComputed, 4),
             });
         }
-        const bending::ResultTexts& r = c.sheet.bookData()->results;
+        const bending::ResultTexts& r = data->results;
         figures.insert(figures.end(), {"碳纤维布宽度 | " + r.width, "粘贴延伸长度（即总长度的一半） | " + r.bondLength,
                                        "碳纤维布层数 | " + r.layers, "设计：张工 | 校对：李工 | 审核：王工"});
         figures.insert(figures.end(), k.said.begin(), k.said.end());
@@ -343,9 +344,10 @@ TEST(BookFigures, ShearVerdicts) {
         Folder dir;
         Calculated<shear::ShearSheet> c(k.boxes, k.clicks, ctl::calculate, k.answers);
         const std::string book = rtfText(c.exported(dir / "s.rtf"));
-        ASSERT_TRUE(c.sheet.bookData()) << k.name;
-        const shear::Outcome& out = c.sheet.bookData()->out;
-        const shear::Input& in = c.sheet.bookData()->in;
+        const std::optional<shear::BookData> data = c.sheet.bookData();
+        ASSERT_TRUE(data) << k.name;
+        const shear::Outcome& out = data->out;
+        const shear::Input& in = data->in;
         ASSERT_EQ(out.verdict, k.verdict) << k.name;
         std::vector<std::string> figures = {
             "hw/b = h0/b = " + std::to_string(out.ho) + "/" + std::to_string(in.b) + " = " + fixed(out.hwb, 4),
@@ -361,7 +363,7 @@ TEST(BookFigures, ShearVerdicts) {
                 "V/Vcs = " + figure(in.V) + "/" + fixed(out.Vcs / units::kN, 2),
             });
         }
-        const shear::ResultTexts& r = c.sheet.bookData()->results;
+        const shear::ResultTexts& r = data->results;
         figures.insert(figures.end(), {"碳纤维布宽度 | " + r.width, "纵向腰压带 | " + r.waistStrip});
         figures.insert(figures.end(), k.said.begin(), k.said.end());
         expectHolds(book, figures, k.name);
@@ -395,13 +397,14 @@ TEST(BookFigures, AnchorageCases) {
         Folder dir;
         Calculated<anchorage::AnchorageSheet> c(k.boxes, k.clicks, ctl::calculate);
         const std::string book = rtfText(c.exported(dir / "a.rtf"));
-        ASSERT_TRUE(c.sheet.bookData()) << k.name << ": " << ::testing::PrintToString(c.services.messages);
-        const anchorage::Outcome& out = c.sheet.bookData()->out;
+        const std::optional<anchorage::BookData> data = c.sheet.bookData();
+        ASSERT_TRUE(data) << k.name << ": " << ::testing::PrintToString(c.services.messages);
+        const anchorage::Outcome& out = data->out;
         std::vector<std::string> figures = {
             "fbd = " + fixed(out.fbd, 1), "= " + fixed(out.ls, 2) + " mm", "= " + fixed(out.lengthFactor, 4),
             "ψae = " + fixed(out.seismicFactor, out.seismicFactor == 1.25 ? 2 : 1), "= " + fixed(out.ld, 2) + " mm",
             "= " + fixed(out.minTension, 2) + " mm", "= " + fixed(out.minCompression, 2) + " mm",
-            std::to_string(c.sheet.bookData()->thickness) + " mm", "植筋用胶 | " + c.sheet.bookData()->results.adhesive,
+            std::to_string(data->thickness) + " mm", "植筋用胶 | " + data->results.adhesive,
             "满足。",
         };
         figures.insert(figures.end(), k.said.begin(), k.said.end());
