@@ -8,11 +8,6 @@
 
 namespace shear {
 
-namespace {
-// What is said of a concentrated or other load without a usable distance.
-constexpr const char* noDistance = "未正确输入荷载至支座或节点边缘的距离，请重新选择荷载类型并输入距离";
-}  // namespace
-
 ShearSheet::ShearSheet(form::Services& host) : FormCore(host, shearForm()) {
     onChange(ctl::layers, &ShearSheet::layersChanged);
     onChange(ctl::stirrupDiameter, [this] { diameterPending_ = true; });
@@ -69,10 +64,6 @@ void ShearSheet::formLoad() {
     setText(ctl::dateTime, openedAt());
 }
 
-std::optional<std::int16_t> ShearSheet::whole(ui::TextBox box) const {
-    return numbers::toInt16(numbers::leadingNumber(text(box)));
-}
-
 void ShearSheet::layersChanged() {
     const double value = numbers::leadingNumber(text(ctl::layers));
     const auto layers = numbers::toInt16(value);
@@ -98,67 +89,64 @@ bool ShearSheet::checkDiameter() {
 void ShearSheet::chooseLoadType(int index) {
     if (index != 0 && index != 1 && index != 2) return;
     load_ = index == 1 ? Load::Concentrated : index == 2 ? Load::Uniform : Load::Other;
-    const bool concentrated = load_ == Load::Concentrated;
-    if (load_ == Load::Uniform) {
-        formShearSpan();
-        return;
-    }
-    const auto answer = services().inputBox(concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离(mm)"
-                                                         : "请输入此梁上荷载距离支座或节点边缘的距离(mm)");
+    if (load_ == Load::Uniform || entering_) return;
+    const auto answer = services().inputBox(load_ == Load::Concentrated ? "请输入此梁上集中荷载至支座或节点边缘的距离(mm)"
+                                                                        : "请输入此梁上荷载距离支座或节点边缘的距离(mm)");
     // The whole answer must be a positive number; anything else leaves no
     // distance, and so no λ: 计算 refuses until one is given.
     const auto number = answer ? numbers::strictNumber(*answer) : std::nullopt;
-    ao_ = number && *number > 0 ? *number : 0;
-    formShearSpan();
-    if (ao_ <= 0) services().message(noDistance);
+    loadDistance_ = number && *number > 0 ? *answer : std::string();
+    if (loadDistance_.empty()) services().message(noDistance);
 }
 
-ShearSpan ShearSheet::formShearSpan() {
-    const int depth = int{whole(ctl::beamHeight).value_or(0)} - int{whole(ctl::barDistance).value_or(0)};
-    const ShearSpan span = shearSpan(load_, ao_, depth);
-    lambda_ = span.lambda;
-    loadTypeText_ = shear::loadTypeText(load_, ao_, span);
-    return span;
+SheetInput ShearSheet::read() const {
+    return {.b = {text(ctl::beamWidth)},
+            .h = {text(ctl::beamHeight)},
+            .V = {text(ctl::shearForce)},
+            .a = {text(ctl::barDistance)},
+            .legs = {text(ctl::stirrupLegs)},
+            .Sf = {text(ctl::stripSpacing)},
+            .hf = {text(ctl::stripHeight)},
+            .s = {text(ctl::stirrupSpacing)},
+            .layers = {text(ctl::layers)},
+            .stirrupDiameter = {text(ctl::stirrupDiameter)},
+            .concrete = concrete_,
+            .sheetGrade = sheetGrade_,
+            .stirrupSteel = stirrupSteel_,
+            .loadType = load_,
+            .loadDistance = {loadDistance_},
+            .hoopForm = hoopForm_,
+            .thickness = thickness_,
+            .memberClass = memberClass_};
 }
 
-Input ShearSheet::input() const {
-    auto wholeOr0 = [this](ui::TextBox box) { return whole(box).value_or(0); };
-    const PsiVb psi = psiVb(hoopForm_);
-    return {.b = wholeOr0(ctl::beamWidth),
-            .h = wholeOr0(ctl::beamHeight),
-            .a = wholeOr0(ctl::barDistance),
-            .n = wholeOr0(ctl::stirrupLegs),
-            .s = wholeOr0(ctl::stirrupSpacing),
-            .Asv = legArea(numbers::leadingNumber(text(ctl::stirrupDiameter))),
-            .V = numbers::leadingNumber(text(ctl::shearForce)),
-            .Sf = wholeOr0(ctl::stripSpacing),
-            .hf = numbers::leadingNumber(text(ctl::stripHeight)),
-            .nf = wholeOr0(ctl::layers),
-            .fc = concrete_.fc,
-            .ft = concrete_.ft,
-            .fyv = materials::stirrupStrength(stirrupSteel_),
-            .ff = sheetGrade_.ff(memberClass_.memberClass),
-            .tf = thickness_.tf,
-            .lambda = lambda_,
-            .load = load_,
-            .psiVb3 = psi.at3,
-            .psiVb15 = psi.at15,
-            .psiVbStep = psi.rise};
+void ShearSheet::enter(const SheetInput& in) {
+    setText(ctl::beamWidth, in.b.text);
+    setText(ctl::beamHeight, in.h.text);
+    setText(ctl::shearForce, in.V.text);
+    setText(ctl::barDistance, in.a.text);
+    setText(ctl::stirrupLegs, in.legs.text);
+    setText(ctl::stripSpacing, in.Sf.text);
+    setText(ctl::stripHeight, in.hf.text);
+    setText(ctl::stirrupSpacing, in.s.text);
+    setText(ctl::layers, in.layers.text);
+    setText(ctl::stirrupDiameter, in.stirrupDiameter.text);
+    diameterPending_ = false;
+    select(ctl::concrete, in.concrete.grade);
+    select(ctl::sheetGrade, in.sheetGrade.caption);
+    select(ctl::stirrupSteel, in.stirrupSteel.caption);
+    entering_ = true;
+    select(ctl::loadType, loadCaptions[static_cast<int>(in.loadType)]);
+    entering_ = false;
+    loadDistance_ = in.loadDistance.text;
+    select(ctl::hoopForm, hoopFormCaptions[static_cast<int>(in.hoopForm)]);
+    select(ctl::thickness, in.thickness.caption);
+    select(ctl::memberClass, in.memberClass.caption);
 }
 
-bool ShearSheet::boxesHoldNumbers() {
-    return holdNumbers({
-        {ctl::beamWidth, "梁宽"},
-        {ctl::beamHeight, "梁高"},
-        {ctl::shearForce, "梁剪力设计值"},
-        {ctl::barDistance, "钢筋合力点至边缘距离a"},
-        {ctl::stirrupLegs, "箍筋肢数"},
-        {ctl::stripSpacing, "纤维复合材条带间距Sf"},
-        {ctl::stripHeight, "梁侧面粘贴的条带竖向高度hf"},
-        {ctl::stirrupSpacing, "箍筋间距"},
-        {ctl::layers, "碳纤维布层数"},
-        {ctl::stirrupDiameter, "箍筋直径"},
-    });
+std::string ShearSheet::loadTypeText() const {
+    const SheetInput in = read();
+    return shear::loadTypeText(in.loadType, loadDistance(in), shearSpan(in));
 }
 
 void ShearSheet::calculate() {
@@ -167,57 +155,21 @@ void ShearSheet::calculate() {
     // A diameter refused here is reset to 6: the engineer sees it before
     // anything is designed on it.
     if (!checkDiameter()) return;
-    if (!boxesHoldNumbers()) return;
-    // Whole numbers beyond a 16-bit field are refused with their box.
-    auto below = [this](ui::TextBox box, int least) { return whole(box).value_or(least - 1) < least; };
-    auto above = [this](ui::TextBox box, int most) { return whole(box).value_or(0) > most; };
-    if (!passes({
-            {below(ctl::beamWidth, 50), "数据异常请重新输入梁宽", ctl::beamWidth},
-            {below(ctl::beamHeight, 80), "数据异常请重新输入梁高", ctl::beamHeight},
-            {below(ctl::barDistance, 10), "数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance},
-            {numbers::leadingNumber(text(ctl::shearForce)) < 0, "数据异常请重新输入剪力设计值", ctl::shearForce},
-            {below(ctl::stirrupLegs, 1) || above(ctl::stirrupLegs, 10), "数据异常请重新输入箍筋肢数",
-             ctl::stirrupLegs},
-            {below(ctl::stirrupSpacing, 50) || above(ctl::stirrupSpacing, 400), "数据异常请重新输入箍筋间距",
-             ctl::stirrupSpacing},
-            {below(ctl::layers, 1) || above(ctl::layers, 4), "数据异常请重新核查碳纤维布层数", ctl::layers},
-            // The strip spacing and height divide the demand of the strips.
-            {below(ctl::stripSpacing, 1), "数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing},
-            {numbers::leadingNumber(text(ctl::stripHeight)) <= 0, "数据异常请重新输入梁侧面粘贴的条带竖向高度hf",
-             ctl::stripHeight},
-        }))
-        return;
-    // A concentrated or other load's ratio follows the beam's depth as it
-    // stands now; without a distance there is no ratio to design with.
-    const ShearSpan span = load_ != Load::Uniform ? formShearSpan() : shearSpan(load_, ao_, 0);
-    if (span.rule == SpanRule::NoDistance) {
-        services().message(noDistance);
-        focus(ctl::loadType.member(selectedIndex(ctl::loadType)));
-        return;
-    }
-    span_ = span;
-    const Input in = input();
-    show(in, design(in));
+    const SheetInput in = read();
+    if (refused(refusal(in))) return;
+    calculation_ = shear::calculate(in);
+    showCalculation();
 }
 
-// Writes the result fields and the report sections of a calculation, then
-// says why it stopped, if it did. A report never mixes two calculations.
-void ShearSheet::show(const Input& in, const Outcome& out) {
-    const ResultTexts results = resultTexts(in, out);
+// Writes the result fields of the calculation, then says why it stopped,
+// if it did. The report and the book come from the same calculation.
+void ShearSheet::showCalculation() {
+    const Outcome& out = calculation_->outcome;
+    const ResultTexts results = resultTexts(designInput(calculation_->input), out);
     setText(ctl::widthResult, results.width);
     setText(ctl::waistStripResult, results.waistStrip);
     setText(ctl::layersResult, results.layers);
     setText(ctl::adhesiveResult, results.adhesive);
-
-    const std::string hoopForm = selectedCaption(ctl::hoopForm);
-    const Choices choices{concrete_.grade, stirrupSteel_.grade,    text(ctl::stirrupDiameter), hoopForm,
-                          loadTypeText_,   sheetGrade_.description, thickness_.caption};
-    report_.replace(reportSections(in, out, choices, results));
-    book_.reset();
-    if (hasVerdict(out))
-        book_ = BookData{in,       out, concrete_, stirrupSteel_, numbers::leadingNumber(text(ctl::stirrupDiameter)),
-                         hoopForm, ao_, span_,     sheetGrade_,   memberClass_.caption,
-                         results};
     resultShown();
 
     if (out.verdict == Verdict::Refused) services().message("数据异常，请核实后输入");
@@ -229,22 +181,58 @@ void ShearSheet::show(const Input& in, const Outcome& out) {
     }
 }
 
-std::string ShearSheet::assembledReport() const { return report_.text(openedAt()); }
+report::Sections ShearSheet::sections() const {
+    if (!calculation_) return {};
+    const SheetInput& in = calculation_->input;
+    const Input design = designInput(in);
+    const ResultTexts results = resultTexts(design, calculation_->outcome);
+    const std::string loadType = shear::loadTypeText(in.loadType, loadDistance(in), shearSpan(in));
+    const Choices choices{in.concrete.grade,       in.stirrupSteel.grade,   in.stirrupDiameter.text,
+                          hoopFormCaptions[static_cast<int>(in.hoopForm)], loadType, in.sheetGrade.description,
+                          in.thickness.caption};
+    return reportSections(design, calculation_->outcome, choices, results);
+}
+
+report::BeamReport ShearSheet::report() const {
+    report::BeamReport r(report::shearStyle());
+    r.replace(sections());
+    return r;
+}
+
+std::optional<BookData> ShearSheet::bookData() const {
+    if (!calculation_ || !hasVerdict(calculation_->outcome)) return std::nullopt;
+    const SheetInput& in = calculation_->input;
+    const Input design = designInput(in);
+    return BookData{design,
+                    calculation_->outcome,
+                    in.concrete,
+                    in.stirrupSteel,
+                    in.stirrupDiameter.value(),
+                    hoopFormCaptions[static_cast<int>(in.hoopForm)],
+                    loadDistance(in),
+                    shearSpan(in),
+                    in.sheetGrade,
+                    in.memberClass.caption,
+                    resultTexts(design, calculation_->outcome)};
+}
+
+std::string ShearSheet::assembledReport() const { return report().text(openedAt()); }
 
 void ShearSheet::writeReport() {
     checkDiameter();
-    if (resultCurrent()) form::writeReport(services(), report_, openedAt());
+    if (resultCurrent()) form::writeReport(services(), report(), openedAt());
 }
 
 void ShearSheet::printReport() {
     checkDiameter();
-    if (resultCurrent()) form::printReport(services(), report_, openedAt());
+    if (resultCurrent()) form::printReport(services(), report(), openedAt());
 }
 
 void ShearSheet::exportBook() {
     checkDiameter();
     if (!resultCurrent()) return;
-    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    const std::optional<BookData> data = bookData();
+    form::exportBook(services(), data.has_value(), [&data](const report::BookHead& head) { return book(*data, head); });
 }
 
 void ShearSheet::openStripLegend() { services().openWindow(form::Window::uHoopLegend); }

@@ -14,6 +14,7 @@
 #include "report/report_writer.h"
 #include "shear/shear_book.h"
 #include "shear/shear_design.h"
+#include "shear/shear_input.h"
 
 namespace shear {
 
@@ -23,15 +24,24 @@ class ShearSheet final : public form::FormCore {
 public:
     explicit ShearSheet(form::Services& services);
 
-    // The design's input: the boxes as they stand (whole-number boxes beyond
-    // a 16-bit field read 0), the options as selected, and λ as last formed.
-    Input input() const;
-    // The load-type lines of the report, as last formed.
-    const std::string& loadTypeText() const { return loadTypeText_; }
+    // The inputs as they stand: the boxes' texts, the options' rows and
+    // choices, the distance last answered.
+    SheetInput read() const;
+    // Puts an input into the boxes and options, as a saved design was set;
+    // the load's distance is taken from it, not asked.
+    void enter(const SheetInput& in);
+    // The design's input from the inputs as they stand (whole-number boxes
+    // beyond a 16-bit field read 0), λ formed on the beam as it stands.
+    Input input() const { return designInput(read()); }
+    // The load-type lines of the report for the inputs as they stand.
+    std::string loadTypeText() const;
+    // The last calculation that got past the checks: the result fields,
+    // the report and the book are all written from it.
+    const std::optional<Calculation>& calculation() const { return calculation_; }
 
-    // The report sections of the last calculation; what it did not reach is
+    // The report sections of that calculation; what it did not reach is
     // empty.
-    const report::Sections& sections() const { return report_.sections(); }
+    report::Sections sections() const;
     // The report the report button would write now.
     std::string assembledReport() const;
     // Prints the report the report button would write, after the same
@@ -42,7 +52,7 @@ public:
     // verdict (Ctrl+E, or the report button's context menu).
     void exportBook();
     // That calculation, as the book is written from it.
-    const std::optional<BookData>& bookData() const { return book_; }
+    std::optional<BookData> bookData() const;
 
 private:
     void formLoad() override;
@@ -51,16 +61,9 @@ private:
     // passed (a diameter below 4 is said and reset to 6).
     bool checkDiameter();
     void chooseLoadType(int index);  // the load-type options
-    // λ and the load-type lines from the distance answered and the beam as
-    // it stands now.
-    ShearSpan formShearSpan();
-    // A whole-number box: its leading number, none beyond a 16-bit field.
-    std::optional<std::int16_t> whole(ui::TextBox box) const;
-    // The first of the sheet's boxes without a number is said, and stops the
-    // calculation.
-    bool boxesHoldNumbers();
     void calculate();  // the calculate button
-    void show(const Input& in, const Outcome& out);
+    void showCalculation();
+    report::BeamReport report() const;
     void writeReport();  // the report button
     void openStripLegend();
     void openHoopFormLegend();
@@ -73,16 +76,13 @@ private:
     materials::SheetThickness thickness_;
     materials::MemberClassRow memberClass_;
     HoopForm hoopForm_ = HoopForm::AnchoredU;
-    // The load type, the distance answered for it and the ratio formed.
+    // The load type and the distance answered for it.
     Load load_ = Load::Uniform;
-    double ao_ = 0;      // load to support edge, mm
-    double lambda_ = 0;  // within 1.5 .. 3
-    std::string loadTypeText_;
+    std::string loadDistance_;
+    bool entering_ = false;  // a saved input is being put in: nothing is asked
     bool diameterPending_ = false;
     numbers::DateTime openedAt_;
-    report::BeamReport report_{report::shearStyle()};
-    ShearSpan span_;  // as the last calculation formed it
-    std::optional<BookData> book_;
+    std::optional<Calculation> calculation_;
 };
 
 }  // namespace shear
