@@ -7,31 +7,9 @@
 #include "numbers/numeric.h"
 #include "materials/materials.h"
 
+#include <algorithm>
+
 namespace anchorage {
-
-namespace {
-
-// The message of a failed check and the control it concerns, which then
-// takes the focus.
-struct CheckText {
-    const char* message;
-    std::string control;
-};
-CheckText checkText(Check check) {
-    switch (check) {
-    case Check::Diameter: return {"钢筋直径较少使用，请核实", ctl::barDiameter};
-    case Check::Spacing: return {"植筋间距太小，不满足构造要求", ctl::barSpacing};
-    case Check::EdgeDistance: return {"植筋边距太小，不满足构造要求", ctl::edgeDistance};
-    case Check::PlainBars: return {"植筋应采用带肋钢筋，请选用二级、三级钢或HRB500", ctl::steel.member(0)};
-    case Check::CantileverOnC20:
-        return {"悬挑构件植筋时原构件混凝土强度等级不应低于C25", ctl::member.member(0)};
-    case Check::MoistureFactor: return {"混凝土孔壁潮湿影响系数不应小于1.1", ctl::moistureFactor};
-    case Check::TemperatureFactor: return {"使用环境的温度影响系数不应小于1.0", ctl::temperatureFactor};
-    }
-    return {"", ctl::barDiameter};
-}
-
-}  // namespace
 
 AnchorageSheet::AnchorageSheet(form::Services& host) : FormCore(host, anchorageForm()) {
     onOptionClick(ctl::seismicZone, &AnchorageSheet::chooseSeismicZone);
@@ -73,7 +51,7 @@ void AnchorageSheet::chooseSeismicZone(int index) {
 // Tension shows the tension length and the pull-out value; compression the
 // compression length. The least thickness follows the length shown.
 void AnchorageSheet::chooseBarForce(int index) {
-    if (index == 0 || index == 1) showThickness(index == 0);
+    if (index == 0 || index == 1) showThickness();
     if (index == 0) {
         hide(ctl::compressionLengthCaption);
         hide(ctl::compressionLength);
@@ -101,108 +79,93 @@ void AnchorageSheet::hideDiagram() {
     hide(ctl::hideDiagram);
 }
 
-Input AnchorageSheet::input() const {
-    auto number = [this](ui::TextBox box) { return numbers::leadingNumber(text(box)); };
-    const double d = number(ctl::barDiameter);
-    const materials::SteelBar* steel = steelRow();
-    const materials::Concrete* concrete = concreteRow();
-    const int fcuk = concrete ? concrete->fcuk : 0;
-    // Site classes by member: 二类, 一类, 三类, 四类.
-    const int siteClasses[] = {2, 1, 3, 4};
-    const int site = selectedIndex(ctl::siteClass);
-    const int member = selectedIndex(ctl::member);
-    const MemberFactors factors = member >= 0 ? memberFactors(static_cast<Member>(member)) : MemberFactors{0, 0};
-    return {.d = d,
-            .As = barArea(d),
-            .S1 = number(ctl::barSpacing),
-            .S2 = number(ctl::edgeDistance),
-            .fy = steel ? static_cast<double>(steel->strength) : 0,
-            .fcuk = fcuk,
-            .fbd = ownBondStrength(fcuk),
-            .zoneNo = selectedIndex(ctl::seismicZone) + 1,
-            .siteClassNo = site >= 0 ? siteClasses[site] : 0,
-            .member = member >= 0 ? static_cast<Member>(member) : Member::Important,
-            .memberFactor = factors.member,
-            .cantileverFactor = factors.cantilever,
-            .moistureFactor = number(ctl::moistureFactor),
-            .temperatureFactor = number(ctl::temperatureFactor),
-            .loadBearing = selectedIndex(ctl::purpose) == 0,
-            .plainBars = steel && !steel->ribbed};
+SheetInput AnchorageSheet::read() const {
+    const materials::SteelBar* steel = materials::steelBar(selectedCaption(ctl::steel));
+    const materials::Concrete* concrete = materials::concrete(selectedCaption(ctl::concrete));
+    auto index = [this](ui::OptionArray array) { return std::max(0, selectedIndex(array)); };
+    return {.d = {text(ctl::barDiameter)},
+            .cover = {text(ctl::cover)},
+            .S1 = {text(ctl::barSpacing)},
+            .S2 = {text(ctl::edgeDistance)},
+            .moisture = {text(ctl::moistureFactor)},
+            .temperature = {text(ctl::temperatureFactor)},
+            .steel = steel ? *steel : materials::SteelBar{},
+            .concrete = concrete ? *concrete : materials::Concrete{},
+            .zone = static_cast<SeismicZone>(index(ctl::seismicZone)),
+            .siteClass = static_cast<SiteClass>(index(ctl::siteClass)),
+            .member = static_cast<Member>(index(ctl::member)),
+            .force = shownForce(),
+            .purpose = static_cast<Purpose>(index(ctl::purpose))};
+}
+
+void AnchorageSheet::enter(const SheetInput& in) {
+    setText(ctl::barDiameter, in.d.text);
+    setText(ctl::cover, in.cover.text);
+    setText(ctl::barSpacing, in.S1.text);
+    setText(ctl::edgeDistance, in.S2.text);
+    setText(ctl::moistureFactor, in.moisture.text);
+    setText(ctl::temperatureFactor, in.temperature.text);
+    select(ctl::steel, in.steel.caption);
+    select(ctl::concrete, in.concrete.grade);
+    select(ctl::seismicZone, seismicZoneCaptions[static_cast<int>(in.zone)]);
+    select(ctl::siteClass, siteClassCaptions[static_cast<int>(in.siteClass)]);
+    select(ctl::member, memberCaptions[static_cast<int>(in.member)]);
+    select(ctl::barForce, barForceCaptions[static_cast<int>(in.force)]);
+    select(ctl::purpose, purposeCaptions[static_cast<int>(in.purpose)]);
+}
+
+BarForce AnchorageSheet::shownForce() const {
+    return selectedIndex(ctl::barForce) == 1 ? BarForce::Compression : BarForce::Tension;
 }
 
 void AnchorageSheet::calculate() {
     // A calculation refused by a check leaves no result beside these inputs.
     resultStale();
-    // A box without a number is refused, not read as 0.
-    if (!holdNumbers({
-            {ctl::barDiameter, "钢筋直径"},
-            {ctl::cover, "保护层厚度"},
-            {ctl::barSpacing, "植筋间距S1"},
-            {ctl::edgeDistance, "植筋边距S2"},
-            {ctl::moistureFactor, "混凝土孔壁潮湿影响系数"},
-            {ctl::temperatureFactor, "使用环境的温度影响系数"},
-        }))
-        return;
-    const Input in = input();
-    if (const std::optional<anchorage::Check> failed = failedCheck(in)) {
-        const CheckText said = checkText(*failed);
-        services().message(said.message);
-        focus(said.control);
-        return;
-    }
-    const Outcome out = design(in);
-    // The least thickness of either length as its box shows it; a length
-    // beyond any member is refused whole.
-    const std::optional<std::int16_t> tensionThickness = minimumThickness(out, true, in.d);
-    const std::optional<std::int16_t> compressionThickness = minimumThickness(out, false, in.d);
-    if (out.verdict == Verdict::Refused || !tensionThickness || !compressionThickness) {
+    const SheetInput in = read();
+    if (refused(refusal(in))) return;
+    Calculation c = anchorage::calculate(in);
+    if (!usable(c)) {
         services().message("数据异常，请核实后输入");
         return;
     }
-    const bool tension = selectedIndex(ctl::barForce) != 1;
-    const materials::SteelBar* steel = steelRow();
-    const materials::Concrete* concrete = concreteRow();
-    const std::int16_t thickness = tension ? *tensionThickness : *compressionThickness;
-    const ResultTexts results = resultTexts(out, thickness);
+    calculation_ = std::move(c);
+    const ResultTexts results = resultTexts(calculation_->outcome, calculation_->thickness(shownForce()));
     setText(ctl::pullOut, results.pullOut);
     setText(ctl::adhesive, results.adhesive);
     setText(ctl::tensionLength, results.tension);
     setText(ctl::compressionLength, results.compression);
     setText(ctl::minThickness, results.thickness);
-    book_ = BookData{in,
-                     out,
-                     steel ? *steel : materials::SteelBar{},
-                     concrete ? *concrete : materials::Concrete{},
-                     selectedCaption(ctl::seismicZone),
-                     selectedCaption(ctl::siteClass),
-                     selectedCaption(ctl::member),
-                     numbers::leadingNumber(text(ctl::cover)),
-                     tension,
-                     thickness,
-                     results};
-    thicknesses_ = {*tensionThickness, *compressionThickness};
     resultShown();
 }
 
-const materials::SteelBar* AnchorageSheet::steelRow() const {
-    return materials::steelBar(selectedCaption(ctl::steel));
+void AnchorageSheet::showThickness() {
+    if (!calculation_) return;
+    setText(ctl::minThickness,
+            resultTexts(calculation_->outcome, calculation_->thickness(shownForce())).thickness);
 }
 
-const materials::Concrete* AnchorageSheet::concreteRow() const {
-    return materials::concrete(selectedCaption(ctl::concrete));
-}
-
-void AnchorageSheet::showThickness(bool tension) {
-    if (!book_) return;
-    book_->tension = tension;
-    book_->thickness = tension ? thicknesses_.first : thicknesses_.second;
-    book_->results.thickness = resultTexts(book_->out, book_->thickness).thickness;
-    setText(ctl::minThickness, book_->results.thickness);
+std::optional<BookData> AnchorageSheet::bookData() const {
+    if (!calculation_) return std::nullopt;
+    const SheetInput& in = calculation_->input;
+    const BarForce force = shownForce();
+    const std::int16_t thickness = calculation_->thickness(force);
+    return BookData{designInput(in),
+                    calculation_->outcome,
+                    in.steel,
+                    in.concrete,
+                    seismicZoneCaptions[static_cast<int>(in.zone)],
+                    siteClassCaptions[static_cast<int>(in.siteClass)],
+                    memberCaptions[static_cast<int>(in.member)],
+                    in.cover.value(),
+                    force == BarForce::Tension,
+                    thickness,
+                    resultTexts(calculation_->outcome, thickness)};
 }
 
 void AnchorageSheet::exportBook() {
     if (!resultCurrent()) return;
-    form::exportBook(services(), book_.has_value(), [this](const report::BookHead& head) { return book(*book_, head); });
+    const std::optional<BookData> data = bookData();
+    form::exportBook(services(), data.has_value(), [&data](const report::BookHead& head) { return book(*data, head); });
 }
 
 }  // namespace anchorage

@@ -5,10 +5,10 @@
 // in anchorage_design.h, the texts it shows in anchorage_report.h.
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "anchorage/anchorage_book.h"
 #include "anchorage/anchorage_design.h"
+#include "anchorage/anchorage_input.h"
 #include "form/form_core.h"
 
 namespace anchorage {
@@ -19,15 +19,23 @@ class AnchorageSheet final : public form::FormCore {
 public:
     explicit AnchorageSheet(form::Services& services);
 
-    // The design's input: the boxes by the leading-number rule, the options
-    // as selected.
-    Input input() const;
+    // The inputs as they stand: the boxes' texts, the options' rows and
+    // choices.
+    SheetInput read() const;
+    // Puts an input into the boxes and options, as a saved design was set.
+    void enter(const SheetInput& in);
+    // The design's input from the inputs as they stand.
+    Input input() const { return designInput(read()); }
+    // The last calculation that gave lengths: the result fields and the
+    // book are written from it.
+    const std::optional<Calculation>& calculation() const { return calculation_; }
 
     // The calculation book in Word of the last calculation that gave lengths
     // (Ctrl+E, or the calculate button's context menu).
     void exportBook();
-    // That calculation, as the book is written from it.
-    const std::optional<BookData>& bookData() const { return book_; }
+    // That calculation, as the book is written from it: with the length
+    // the tension or compression option shows now.
+    std::optional<BookData> bookData() const;
 
 private:
     void formLoad() override;
@@ -36,17 +44,12 @@ private:
     void showDiagram();
     void hideDiagram();
     void calculate();  // the calculate button
-    // The rows the steel and concrete options chose; nullptr when none is
-    // selected.
-    const materials::SteelBar* steelRow() const;
-    const materials::Concrete* concreteRow() const;
+    // The force the tension or compression option shows now.
+    BarForce shownForce() const;
     // The least thickness of the length shown, from the last calculation.
-    void showThickness(bool tension);
+    void showThickness();
 
-    std::optional<BookData> book_;
-    // The least thickness of the last calculation for the tension and the
-    // compression length, mm.
-    std::pair<std::int16_t, std::int16_t> thicknesses_;
+    std::optional<Calculation> calculation_;
 };
 
 }  // namespace anchorage

@@ -28,5 +28,6 @@ using SquareMillimetres = Entry<struct SquareMillimetreUnit>;
 using Kilonewtons = Entry<struct KilonewtonUnit>;
 using KilonewtonMetres = Entry<struct KilonewtonMetreUnit>;
 using Count = Entry<struct CountUnit>;
+using Factor = Entry<struct FactorUnit>;  // a dimensionless factor
 
 }  // namespace numbers
