@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/form_model.h"
+
 namespace form {
 
 struct Field {
@@ -28,7 +30,7 @@ inline const std::string* valueOf(const Fields& fields, std::string_view key) {
 // then takes the focus; empty: none).
 struct Refusal {
     std::string message;
-    std::string box;
+    std::optional<ui::Ref> box;
 };
 
 // Reads an input record back from fields, key by key; the first key that

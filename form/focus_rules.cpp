@@ -40,7 +40,7 @@ const ui::Control* topIn(const FormCore& core, const std::string& container, Poi
     const std::vector<ui::Control>& controls = core.form().controls;
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const ui::Control& c = *it;
-        if (c.parent != container || !core.visible(c.name())) continue;
+        if (c.parent != container || !core.visible(c)) continue;
         const bool inside = 2L * c.left <= p.x && p.x < 2L * (c.left + c.width) && 2L * c.top <= p.y &&
                             p.y < 2L * (c.top + c.height);
         if (!inside) continue;
@@ -61,7 +61,7 @@ bool covered(const FormCore& core, const ui::Control& c) {
 }  // namespace
 
 bool showing(const FormCore& core, const ui::Control& c) {
-    if (!core.visible(c.name())) return false;
+    if (!core.visible(c)) return false;
     if (c.parent.empty()) return true;
     const ui::Control* group = named(core.form(), c.parent);
     return !group || showing(core, *group);
@@ -95,7 +95,7 @@ std::vector<ControlFocus> focusRules(const FormCore& core) {
         rules.push_back({c.name(), FocusTaking::Click, true});
         if (!showing(core, c)) continue;
         const auto [entry, first] = entries.try_emplace(c.parent, rules.size() - 1);
-        if (!first && core.checked(c.name()) && !core.checked(rules[entry->second].name))
+        if (!first && core.checked(c) && !core.checked(*named(core.form(), rules[entry->second].name)))
             entry->second = rules.size() - 1;
     }
     for (const auto& [group, rule] : entries) rules[rule].taking = FocusTaking::Tab;

@@ -33,18 +33,18 @@ const FormCore::State& FormCore::state(const std::string& control) const {
     return const_cast<FormCore*>(this)->state(control);
 }
 
-const std::string& FormCore::text(const std::string& control) const { return state(control).text; }
-bool FormCore::visible(const std::string& control) const { return state(control).visible; }
-bool FormCore::checked(const std::string& control) const { return state(control).checked; }
-bool FormCore::dimmed(const std::string& control) const { return state(control).dimmed; }
+const std::string& FormCore::text(ui::Ref control) const { return state(control.name()).text; }
+bool FormCore::visible(ui::Ref control) const { return state(control.name()).visible; }
+bool FormCore::checked(ui::Ref control) const { return state(control.name()).checked; }
+bool FormCore::dimmed(ui::Ref control) const { return state(control.name()).dimmed; }
 
-void FormCore::trackResults(std::initializer_list<const char*> fields, std::initializer_list<ui::OptionArray> keeps) {
+void FormCore::trackResults(std::initializer_list<ui::Ref> fields, std::initializer_list<ui::OptionArray> keeps) {
     resultFields_.clear();
-    for (const char* field : fields) {
-        const ui::Kind kind = state(field).desc->kind;
+    for (const ui::Ref& field : fields) {
+        const ui::Kind kind = state(field.name()).desc->kind;
         if (kind != ui::Kind::Label && kind != ui::Kind::TextBox)
-            throw std::logic_error(std::string(field) + " on " + form_.name + " shows no result");
-        resultFields_.emplace_back(field);
+            throw std::logic_error(field.name() + " on " + form_.name + " shows no result");
+        resultFields_.push_back(field.name());
     }
     keeps_.clear();
     for (ui::OptionArray array : keeps) keeps_.emplace_back(array.name);
@@ -76,7 +76,7 @@ bool FormCore::resultCurrent() {
     return false;
 }
 
-void FormCore::setText(const std::string& control, const std::string& text) {
+void FormCore::setTextOf(const std::string& control, const std::string& text) {
     State& s = state(control);
     if (s.text == text) return;
     s.text = text;
@@ -91,14 +91,14 @@ void FormCore::setText(const std::string& control, const std::string& text) {
     }
 }
 
-void FormCore::setVisible(const std::string& control, bool visible) {
-    State& s = state(control);
+void FormCore::setVisible(ui::Ref control, bool visible) {
+    State& s = state(control.name());
     if (s.visible == visible) return;
     s.visible = visible;
     ++revision_;
 }
 
-void FormCore::select(const std::string& control) {
+void FormCore::selectNamed(const std::string& control) {
     State& s = state(control);
     if (s.desc->kind != ui::Kind::Option) throw std::logic_error(control + " is not an option");
     if (!s.checked && result_ == Result::Fresh &&
@@ -119,7 +119,7 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
     for (const Check& check : checks) {
         if (check.fails) {
             services_.message(check.message);
-            if (!check.box.empty()) focus(check.box);
+            if (check.box) focus(*check.box);
             return false;
         }
     }
@@ -129,7 +129,7 @@ bool FormCore::passes(std::initializer_list<Check> checks) {
 bool FormCore::refused(const std::optional<Refusal>& refusal) {
     if (!refusal) return false;
     services_.message(refusal->message);
-    if (!refusal->box.empty()) focus(refusal->box);
+    if (refusal->box) focus(*refusal->box);
     return true;
 }
 
@@ -144,9 +144,9 @@ bool FormCore::holdNumbers(std::initializer_list<NumberBox> boxes) {
     return true;
 }
 
-void FormCore::focus(const std::string& control) {
-    state(control);  // a control of this window
-    focusRequest_ = control;
+void FormCore::focus(ui::Ref control) {
+    state(control.name());  // a control of this window
+    focusRequest_ = control.name();
     ++focusRequests_;
     ++revision_;
 }
@@ -170,16 +170,16 @@ void FormCore::runClick(const State& s) {
     if (it != click_.end()) it->second();
 }
 
-void FormCore::userTextEdited(const std::string& control, const std::string& text) {
-    if (state(control).desc->kind != ui::Kind::TextBox) return;
-    if (editing_ != control) finishEdit();
-    editing_ = control;
+void FormCore::userTextEdited(ui::Ref control, const std::string& text) {
+    if (state(control.name()).desc->kind != ui::Kind::TextBox) return;
+    if (editing_ != control.name()) finishEdit();
+    editing_ = control.name();
     editEnded_ = false;
-    setText(control, text);
+    setTextOf(control.name(), text);
 }
 
-void FormCore::userEndedEdit(const std::string& control) {
-    if (control == editing_) editEnded_ = true;
+void FormCore::userEndedEdit(ui::Ref control) {
+    if (control.name() == editing_) editEnded_ = true;
 }
 
 void FormCore::finishEdit() {
@@ -189,12 +189,12 @@ void FormCore::finishEdit() {
     if (auto it = editFinished_.find(box); it != editFinished_.end()) it->second();
 }
 
-void FormCore::userClicked(const std::string& control) {
-    State& s = state(control);
+void FormCore::userClicked(ui::Ref control) {
+    State& s = state(control.name());
     finishEdit();
     if (!s.visible) return;
     if (s.desc->kind == ui::Kind::Option) {
-        if (!s.checked) select(control);
+        if (!s.checked) selectNamed(control.name());
         return;
     }
     runClick(s);
@@ -205,12 +205,12 @@ void FormCore::userCommand(const Command& command) {
     command.action();
 }
 
-void FormCore::userEditFinished(const std::string& control) {
-    if (control == editing_) {
+void FormCore::userEditFinished(ui::Ref control) {
+    if (control.name() == editing_) {
         editing_.clear();
         editEnded_ = false;
     }
-    auto it = editFinished_.find(control);
+    auto it = editFinished_.find(control.name());
     if (it != editFinished_.end()) it->second();
 }
 
@@ -251,7 +251,7 @@ void FormCore::onOptionClick(ui::OptionArray array, std::function<void(int)> han
 void FormCore::select(ui::OptionArray array, std::string_view caption) {
     for (const ui::Control& c : form_.controls) {
         if (c.kind == ui::Kind::Option && c.array == array.name && c.caption == caption) {
-            select(c.name());
+            selectNamed(c.name());
             return;
         }
     }
@@ -260,7 +260,7 @@ void FormCore::select(ui::OptionArray array, std::string_view caption) {
 
 int FormCore::selectedIndex(ui::OptionArray array) const {
     for (const ui::Control& c : form_.controls)
-        if (c.kind == ui::Kind::Option && c.array == array.name && checked(c.name())) return c.index;
+        if (c.kind == ui::Kind::Option && c.array == array.name && checked(c)) return c.index;
     return -1;
 }
 

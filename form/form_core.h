@@ -42,11 +42,11 @@ public:
     // --- events from the window (the user) ---
     // The user changed the text of a text box: the box's edit begins, or
     // goes on.
-    void userTextEdited(const std::string& control, const std::string& text);
+    void userTextEdited(ui::Ref control, const std::string& text);
     // The user clicked a button, a clickable label, or an option (an option
     // that is selected already does nothing). An edit that has ended
     // (userEndedEdit) is finished first.
-    void userClicked(const std::string& control);
+    void userClicked(ui::Ref control);
     // The focus left a text box, or Enter was pressed in it: the edit of the
     // box, if it is the box being edited, has ended. Its edit-finished
     // handler runs before the next click or the edit of another box, or when
@@ -54,24 +54,29 @@ public:
     // end of an edit at once and asks for its finish once the gesture that
     // ended it is over (a mouse button let go), so that a message the
     // handler shows never takes the click that ended the edit.
-    void userEndedEdit(const std::string& control);
+    void userEndedEdit(ui::Ref control);
     // Runs the edit-finished handler of an edit that has ended, if one waits.
     void finishEdit();
     // Runs the box's edit-finished handler now.
-    void userEditFinished(const std::string& control);
+    void userEditFinished(ui::Ref control);
     // The user ran one of the window's commands (its key, or its context
     // menu); an edit that has ended is finished first.
     void userCommand(const Command& command);
     // The user closed the window (its close box).
     void userClosed() { closeSelf(); }
 
+    // The layout's entry of the control of that name, for tools and tests
+    // that take names from outside (a recorded event, a fuzzer's choice); a
+    // name that is no control of this window throws std::logic_error.
+    const ui::Control& control(const std::string& name) const { return *state(name).desc; }
+
     // --- what the window shows ---
-    const std::string& text(const std::string& control) const;
-    bool visible(const std::string& control) const;
-    bool checked(const std::string& control) const;
+    const std::string& text(ui::Ref control) const;
+    bool visible(ui::Ref control) const;
+    bool checked(ui::Ref control) const;
     // A result field drawn greyed: its calculation no longer stands for the
     // inputs shown.
-    bool dimmed(const std::string& control) const;
+    bool dimmed(ui::Ref control) const;
     // Grows by one at every change of any control's state.
     std::uint64_t revision() const { return revision_; }
     // The control the sheet last asked to have the focus (a box with its
@@ -86,19 +91,22 @@ protected:
     Services& services() { return services_; }
 
     // Sets a text box's text (running its change handler when the text
-    // differs) or a label's, button's or option's caption.
-    void setText(const std::string& control, const std::string& text);
-    void setVisible(const std::string& control, bool visible);
-    void show(const std::string& control) { setVisible(control, true); }
-    void hide(const std::string& control) { setVisible(control, false); }
+    // differs) or a label's caption; a button's or an option's caption is
+    // the layout's.
+    void setText(ui::TextBox box, const std::string& text) { setTextOf(box.name, text); }
+    void setText(ui::Label label, const std::string& text) { setTextOf(label.name, text); }
+    void setText(ui::MemberId<ui::Kind::Label> label, const std::string& text) { setTextOf(label.name(), text); }
+    void setVisible(ui::Ref control, bool visible);
+    void show(ui::Ref control) { setVisible(control, true); }
+    void hide(ui::Ref control) { setVisible(control, false); }
     // Selects an option: the other options of its group are cleared and its
     // click handler runs.
-    void select(const std::string& control);
+    void select(ui::Option option) { selectNamed(option.name()); }
     // Closes this window (it goes when the running handler has ended).
     void closeSelf();
     // Asks for the focus on a control, a text box's text selected, once the
     // running handler has ended (after any message it shows).
-    void focus(const std::string& control);
+    void focus(ui::Ref control);
 
     // Adds a command of the window.
     void addCommand(Command command) { commands_.add(std::move(command)); }
@@ -175,7 +183,7 @@ protected:
     // stale: the fields are drawn greyed and resultCurrent() refuses to
     // write a report from it until the next calculation shows its own.
     // The fields are labels or read-only text boxes (typed ids).
-    void trackResults(std::initializer_list<const char*> fields, std::initializer_list<ui::OptionArray> keeps = {});
+    void trackResults(std::initializer_list<ui::Ref> fields, std::initializer_list<ui::OptionArray> keeps = {});
     // A calculation has shown its result for the inputs as they stand.
     void resultShown();
     // The last result no longer stands for the inputs (also a calculation
@@ -190,7 +198,7 @@ protected:
     struct Check {
         bool fails;
         const char* message;        // shown when the check fails
-        std::string box = {};  // the control concerned, which then takes the focus; empty: none
+        std::optional<ui::Ref> box = std::nullopt;  // the control concerned, which then takes the focus
     };
     // Shows the message of the first check that fails and gives its control
     // the focus; whether all passed.
@@ -226,6 +234,8 @@ private:
     // there is none.
     State& stateOf(const std::string& control, ui::Kind kind);
     void runClick(const State& s);
+    void setTextOf(const std::string& control, const std::string& text);
+    void selectNamed(const std::string& control);
 
     Services& services_;
     const ui::Form& form_;

@@ -46,17 +46,42 @@ using Button = Id<Kind::Button>;
 using Group = Id<Kind::Frame>;
 using Picture = Id<Kind::Picture>;
 
+// A member of a control array, by the array and its index: "Option1_9".
+template <Kind K> struct MemberId {
+    const char* array;
+    int index;
+    std::string name() const { return memberName(array, index); }
+    operator std::string() const { return name(); }
+};
+using Option = MemberId<Kind::Option>;
+
 // An array of options or of labels: its members are named by
 // memberName(array, index).
 template <Kind K> struct ArrayId {
     const char* name;
     operator std::string() const { return name; }
     constexpr operator const char*() const { return name; }
-    std::string member(int index) const { return memberName(name, index); }
+    constexpr MemberId<K> member(int index) const { return {name, index}; }
 };
 using OptionArray = ArrayId<Kind::Option>;
 using LabelArray = ArrayId<Kind::Label>;
-template <Kind K> std::string memberName(ArrayId<K> array, int index) { return array.member(index); }
+template <Kind K> constexpr MemberId<K> memberName(ArrayId<K> array, int index) { return array.member(index); }
+
+struct Control;
+
+// A control named so that it can only name a control: by its typed id, as
+// a member of a typed array, or by its entry in the layout; never by a
+// free string.
+class Ref {
+public:
+    template <Kind K> Ref(Id<K> id) : name_(id.name) {}
+    template <Kind K> Ref(MemberId<K> member) : name_(member.name()) {}
+    Ref(const Control& control);
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+};
 
 struct Font {
     std::string family;  // the Chinese name as written: "宋体", "新宋体", "黑体", "隶书"
@@ -159,6 +184,18 @@ inline Form makeForm(std::string name, std::string caption, int width, int heigh
     f.icon = std::move(icon);
     f.font = {"宋体", 9, false};
     return f;
+}
+
+inline Ref::Ref(const Control& control) : name_(control.name()) {}
+
+// A name compared with a control's: a focus request, a face's object name.
+template <Kind K> bool operator==(const std::string& name, Id<K> id) { return name == id.name; }
+template <Kind K> bool operator==(const std::string& name, const MemberId<K>& member) { return name == member.name(); }
+inline bool operator==(const std::string& name, const Ref& ref) { return name == ref.name(); }
+// A control in a test's or a trace's message.
+template <class Stream> Stream& operator<<(Stream& out, const Ref& ref) {
+    out << ref.name();
+    return out;
 }
 
 // Gives the named controls the caption they are known by (a text box or a

@@ -31,25 +31,24 @@ void WindowSession::refresh() {
         const std::vector<ui::Control>& controls = core_.form().controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ui::Control& c = controls[i];
-            const std::string name = c.name();
             Shown& shown = shown_[i];
             if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture &&
-                (!shownOnce_ || shown.text != core_.text(name))) {
-                shown.text = core_.text(name);
+                (!shownOnce_ || shown.text != core_.text(c))) {
+                shown.text = core_.text(c);
                 port_.showText(c, shown.text);
             }
-            if (c.kind == ui::Kind::Option && (!shownOnce_ || shown.checked != core_.checked(name))) {
-                shown.checked = core_.checked(name);
+            if (c.kind == ui::Kind::Option && (!shownOnce_ || shown.checked != core_.checked(c))) {
+                shown.checked = core_.checked(c);
                 port_.showChecked(c, shown.checked);
                 arranged = true;
             }
-            if (!shownOnce_ || shown.visible != core_.visible(name)) {
-                shown.visible = core_.visible(name);
+            if (!shownOnce_ || shown.visible != core_.visible(c)) {
+                shown.visible = core_.visible(c);
                 port_.showVisible(c, shown.visible);
                 arranged = true;
             }
-            if (!shownOnce_ || shown.dimmed != core_.dimmed(name)) {
-                shown.dimmed = core_.dimmed(name);
+            if (!shownOnce_ || shown.dimmed != core_.dimmed(c)) {
+                shown.dimmed = core_.dimmed(c);
                 port_.showDimmed(c, shown.dimmed);
             }
         }
@@ -90,18 +89,15 @@ void WindowSession::focusFirst() {
 }
 
 void WindowSession::edited(const ui::Control& box, const std::string& text) {
-    const std::string name = box.name();
-    deliver_([&] { core_.userTextEdited(name, text); });
+    deliver_([&] { core_.userTextEdited(box, text); });
 }
 
 void WindowSession::clicked(const ui::Control& control) {
-    const std::string name = control.name();
-    deliver_([&] { core_.userClicked(name); });
+    deliver_([&] { core_.userClicked(control); });
 }
 
 void WindowSession::editEnded(const ui::Control& box) {
-    const std::string name = box.name();
-    deliver_([&] { core_.userEndedEdit(name); });
+    deliver_([&] { core_.userEndedEdit(box); });
     finishWaits_ = true;
     port_.finishEditLater();
 }

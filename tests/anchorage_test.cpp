@@ -15,7 +15,7 @@ namespace {
 using testing_support::FakeServices;
 namespace ctl = anchorage::ctl;
 
-std::string member(const char* array, int index) { return ui::memberName(array, index); }
+ui::Option member(ui::OptionArray array, int index) { return array.member(index); }
 
 struct Results {
     std::string pullOut, adhesive, tension, compression, thickness;
@@ -31,7 +31,7 @@ protected:
     FakeServices services;
     anchorage::AnchorageSheet sheet{services};
     void SetUp() override { sheet.load(); }
-    void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
+    void type(ui::TextBox box, const char* text) { sheet.userTextEdited(box, text); }
     Results results() const {
         return {sheet.text(ctl::pullOut), sheet.text(ctl::adhesive), sheet.text(ctl::tensionLength),
                 sheet.text(ctl::compressionLength), sheet.text(ctl::minThickness)};
@@ -58,17 +58,17 @@ TEST_F(Anchorage, DefaultsAndVisibility) {
     EXPECT_EQ(in.moistureFactor, 1.1);
     EXPECT_EQ(in.temperatureFactor, 1);
     EXPECT_EQ(sheet.text(ctl::cover), "25");
-    for (const std::string& on : {member(ctl::steel, 2), member(ctl::concrete, 2), member(ctl::seismicZone, 1),
-                                  member(ctl::siteClass, 0), member(ctl::member, 1), member(ctl::barForce, 0),
-                                  member(ctl::purpose, 0)})
-        EXPECT_TRUE(sheet.checked(on)) << on;
-    for (const std::string& shown : {std::string(ctl::tensionLengthCaption), std::string(ctl::tensionLength),
-                                     std::string(ctl::pullOutCaption), std::string(ctl::pullOut),
-                                     member(ctl::siteClass, 2), member(ctl::siteClass, 3),
-                                     std::string(ctl::showDiagram)})
-        EXPECT_TRUE(sheet.visible(shown)) << shown;
-    for (const char* hidden : std::initializer_list<const char*>{ctl::compressionLengthCaption, ctl::compressionLength, ctl::diagram, ctl::hideDiagram})
-        EXPECT_FALSE(sheet.visible(hidden)) << hidden;
+    for (const ui::Option on : {member(ctl::steel, 2), member(ctl::concrete, 2), member(ctl::seismicZone, 1),
+                                member(ctl::siteClass, 0), member(ctl::member, 1), member(ctl::barForce, 0),
+                                member(ctl::purpose, 0)})
+        EXPECT_TRUE(sheet.checked(on)) << on.name();
+    for (const ui::Ref& shown : std::initializer_list<ui::Ref>{ctl::tensionLengthCaption, ctl::tensionLength,
+                                                               ctl::pullOutCaption, ctl::pullOut,
+                                                               member(ctl::siteClass, 2), member(ctl::siteClass, 3),
+                                                               ctl::showDiagram})
+        EXPECT_TRUE(sheet.visible(shown)) << shown.name();
+    for (const ui::Ref& hidden : std::initializer_list<ui::Ref>{ctl::compressionLengthCaption, ctl::compressionLength, ctl::diagram, ctl::hideDiagram})
+        EXPECT_FALSE(sheet.visible(hidden)) << hidden.name();
     EXPECT_EQ(results(), (Results{"", "", "", "", ""}));
 
     type(ctl::barDiameter, "20mm");
@@ -78,8 +78,8 @@ TEST_F(Anchorage, DefaultsAndVisibility) {
     EXPECT_EQ(sheet.input().As, 0);
 
     sheet.userClicked(member(ctl::barForce, 1));
-    for (const char* hidden : std::initializer_list<const char*>{ctl::tensionLengthCaption, ctl::tensionLength, ctl::pullOutCaption, ctl::pullOut})
-        EXPECT_FALSE(sheet.visible(hidden)) << hidden;
+    for (const ui::Ref& hidden : std::initializer_list<ui::Ref>{ctl::tensionLengthCaption, ctl::tensionLength, ctl::pullOutCaption, ctl::pullOut})
+        EXPECT_FALSE(sheet.visible(hidden)) << hidden.name();
     EXPECT_TRUE(sheet.visible(ctl::compressionLength));
     sheet.userClicked(member(ctl::barForce, 0));
     EXPECT_TRUE(sheet.visible(ctl::tensionLength));
@@ -174,8 +174,8 @@ TEST_F(Anchorage, ThicknessFollowsTheBarForce) {
 TEST_F(Anchorage, ChapterFifteenChecks) {
     struct Case {
         const char* what;
-        std::vector<std::string> clicks;
-        std::vector<std::pair<const char*, const char*>> boxes;
+        std::vector<ui::Ref> clicks;
+        std::vector<std::pair<ui::TextBox, const char*>> boxes;
         const char* message;  // nullptr: passes
     };
     const Case cases[] = {
@@ -199,7 +199,7 @@ TEST_F(Anchorage, ChapterFifteenChecks) {
         FakeServices fresh;
         anchorage::AnchorageSheet s(fresh);
         s.load();
-        for (const std::string& click : c.clicks) s.userClicked(click);
+        for (const ui::Ref& click : c.clicks) s.userClicked(click);
         for (const auto& [box, text] : c.boxes) s.userTextEdited(box, text);
         s.userClicked(ctl::calculate);
         EXPECT_EQ(fresh.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});

@@ -19,10 +19,10 @@ using testing_support::FakeServices;
 namespace ctl = bending::ctl;
 
 const std::string crlf = "\r\n";
-const char* const resultFields[] = {ctl::gradeResult,    ctl::thicknessResult,  ctl::layersResult,
+const ui::Label resultFields[] = {ctl::gradeResult,    ctl::thicknessResult,  ctl::layersResult,
                                     ctl::adhesiveResult, ctl::bondLengthResult, ctl::widthResult};
 
-std::string layersOption(int member) { return ctl::layers.member(member); }
+ui::Option layersOption(int member) { return ctl::layers.member(member); }
 
 // The sheet as loaded, set to an ordinary member: the figures of the
 // worked examples (ff 2300, εf 0.01).
@@ -35,11 +35,11 @@ protected:
         sheet.userClicked(ctl::memberClass.member(1));
     }
 
-    void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
+    void type(ui::TextBox box, const char* text) { sheet.userTextEdited(box, text); }
     void calculate() { sheet.userClicked(ctl::calculate); }
     std::vector<std::string> results() const {
         std::vector<std::string> r;
-        for (const char* f : resultFields) r.push_back(sheet.text(f));
+        for (ui::Label f : resultFields) r.push_back(sheet.text(f));
         return r;
     }
     // The beam of the worked examples with As 400, As' 0, Mok 50.
@@ -113,7 +113,7 @@ TEST_F(Bending, CompressionZoneRaisedToTwiceTheCover) {
 TEST_F(Bending, WidthsToTodaysCode) {
     const struct {
         const char* what;
-        std::vector<std::pair<const char*, const char*>> boxes;
+        std::vector<std::pair<ui::TextBox, const char*>> boxes;
         int layersMember;  // 1 一层, 3 两层
         const char* width;
         bool wider;
@@ -256,7 +256,7 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
 
 TEST_F(Bending, InputChecksInOrder) {
     struct Case {
-        const char* box;
+        ui::TextBox box;
         const char* text;
         const char* message;
     };
@@ -318,7 +318,7 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
     // Values beyond the range of the arithmetic end in a message; no field
     // or section shows inf, nan or a negative width.
     struct Case {
-        std::vector<std::pair<const char*, const char*>> inputs;
+        std::vector<std::pair<ui::TextBox, const char*>> inputs;
         bool refused;
     };
     const Case cases[] = {
@@ -356,7 +356,7 @@ TEST_F(Bending, AbsurdInputsGiveNoMeaninglessFigures) {
             EXPECT_EQ(section.find("inf"), std::string::npos) << what;
             EXPECT_EQ(section.find("nan"), std::string::npos) << what;
         }
-        for (const char* f : resultFields) EXPECT_EQ(s.text(f).find('-'), std::string::npos) << what << f;
+        for (ui::Label f : resultFields) EXPECT_EQ(s.text(f).find('-'), std::string::npos) << what << f.name;
     }
 }
 
@@ -396,7 +396,7 @@ TEST(BendingStaleResult, ReportsWaitForTheNextCalculation) {
     sheet.userClicked(ctl::memberClass.member(1));
     sheet.userTextEdited(ctl::momentAfter, "250");
     sheet.userClicked(ctl::calculate);
-    for (const char* field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field;
+    for (ui::Label field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field.name;
 
     const struct {
         const char* what;
@@ -414,7 +414,7 @@ TEST(BendingStaleResult, ReportsWaitForTheNextCalculation) {
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
-        for (const char* field : resultFields) EXPECT_TRUE(sheet.dimmed(field)) << field;
+        for (ui::Label field : resultFields) EXPECT_TRUE(sheet.dimmed(field)) << field.name;
         services.messages.clear();
         sheet.userClicked(ctl::writeReport);
         sheet.printReport();
@@ -425,7 +425,7 @@ TEST(BendingStaleResult, ReportsWaitForTheNextCalculation) {
         EXPECT_TRUE(services.dialogs.empty());
         services.messages.clear();
         sheet.userClicked(ctl::calculate);
-        for (const char* field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field;
+        for (ui::Label field : resultFields) EXPECT_FALSE(sheet.dimmed(field)) << field.name;
         ASSERT_TRUE(sheet.bookData());
     }
     // Calculated again: the book is of the inputs shown.

@@ -122,17 +122,20 @@ inline std::string rtfText(const std::string& rtf) {
     return out;
 }
 
+// Boxes and the texts typed into them.
+using Boxes = std::vector<std::pair<ui::TextBox, std::string>>;
+
 // A sheet of the tests: made, loaded, its boxes changed and calculated.
 template <class Sheet> struct Calculated {
     FakeServices services;
     Sheet sheet{services};
     // `answers` answer the input boxes the clicks bring (a load's distance).
-    Calculated(const std::map<std::string, std::string>& boxes, const std::vector<std::string>& clicks,
-               const std::string& calculate, const std::vector<std::string>& answers = {}) {
+    Calculated(const Boxes& boxes, const std::vector<ui::Ref>& clicks, ui::Button calculate,
+               const std::vector<std::string>& answers = {}) {
         for (const std::string& a : answers) services.inputs.push_back(a);
         sheet.load();
         for (const auto& [box, text] : boxes) sheet.userTextEdited(box, text);
-        for (const std::string& control : clicks) sheet.userClicked(control);
+        for (const ui::Ref& control : clicks) sheet.userClicked(control);
         sheet.userClicked(calculate);
     }
     // The book the sheet exports now, for the test project at the fake

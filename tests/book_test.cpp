@@ -135,7 +135,7 @@ TEST(ProjectDialog, ReadsInOrderOpensWithTheLastAnswersAndClosesAsCancel) {
     form::ProjectDialog dialog(services, testProject());
     dialog.load();
     EXPECT_EQ(dialog.text(form::project_ctl::checker), "李工");
-    EXPECT_EQ(dialog.text("Label4"), "校对");
+    EXPECT_EQ(dialog.text(dialog.control("Label4")), "校对");
     EXPECT_EQ(dialog.defaultButton()->name, std::string("Command1"));
     dialog.userTextEdited(form::project_ctl::member, "KL-9");
     dialog.dismiss();  // the close box, Escape
@@ -244,10 +244,10 @@ TEST(BookFigures, BendingVerdicts) {
     namespace ctl = bending::ctl;
     struct Case {
         const char* name;
-        std::map<std::string, std::string> boxes;
+        Boxes boxes;
         bending::Verdict verdict;
         std::vector<std::string> said;  // besides the figures
-        std::vector<std::string> clicks = {};
+        std::vector<ui::Ref> clicks = {};
     };
     const Case cases[] = {
         // An important member as the sheet opens: ff 1600, εf 0.007.
@@ -322,12 +322,13 @@ TEST(BookFigures, ShearVerdicts) {
     namespace ctl = shear::ctl;
     struct Case {
         const char* name;
-        std::map<std::string, std::string> boxes;
-        std::vector<std::string> clicks, answers;
+        Boxes boxes;
+        std::vector<ui::Ref> clicks;
+        std::vector<std::string> answers;
         shear::Verdict verdict;
         std::vector<std::string> said;
     };
-    const std::string concentrated = ui::memberName(ctl::loadType, 1), other = ui::memberName(ctl::loadType, 0);
+    const ui::Option concentrated = ctl::loadType.member(1), other = ctl::loadType.member(0);
     const Case cases[] = {
         {"defaults", {}, {}, {}, shear::Verdict::Strengthen, {"满足。", "可不设置纵向腰压带", "λ = 3"}},
         {"not needed", {{ctl::shearForce, "150"}}, {}, {}, shear::Verdict::NotNeeded, {"< 1.0，满足，无需加固"}},
@@ -374,8 +375,8 @@ TEST(BookFigures, AnchorageCases) {
     namespace ctl = anchorage::ctl;
     struct Case {
         const char* name;
-        std::map<std::string, std::string> boxes;
-        std::vector<std::string> clicks;
+        Boxes boxes;
+        std::vector<ui::Ref> clicks;
         std::vector<std::string> said;
     };
     const Case cases[] = {

@@ -198,7 +198,7 @@ void expectWhole(app::FormWindow* window, QWidget* control, const QString& capti
 void showResult(app::FormWindow* window, QWidget* field, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(field)) label->setText(text);
     if (qobject_cast<QLineEdit*>(field)) {
-        window->core().userTextEdited(field->objectName().toStdString(), text.toStdString());
+        window->core().userTextEdited(window->core().control(field->objectName().toStdString()), text.toStdString());
         window->refresh();
     }
 }
@@ -254,7 +254,7 @@ TEST_F(Captions, EveryCaptionShowsWhole) {
             if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Picture || c.kind == ui::Kind::Frame) continue;
             QWidget* w = window->control(QString::fromStdString(c.name()));
             ASSERT_NE(w, nullptr) << name << ' ' << c.name();
-            expectWhole(window, w, QString::fromStdString(window->core().text(c.name())));
+            expectWhole(window, w, QString::fromStdString(window->core().text(c)));
         }
     }
 }
@@ -310,7 +310,7 @@ TEST_F(Captions, PushButtonOptionsShowWhichIsSelected) {
             const QString off = QStringLiteral("%1_%2").arg(group).arg(1 - selected);
             SCOPED_TRACE(on.toStdString() + " selected, at scale " + qgetenv("QT_SCALE_FACTOR").toStdString() + " (" +
                          QGuiApplication::platformName().toStdString() + ")");
-            window->core().userClicked(on.toStdString());
+            window->core().userClicked(window->core().control(on.toStdString()));
             window->refresh();
             ASSERT_TRUE(qobject_cast<QAbstractButton*>(window->control(on))->isChecked());
             const Look pressed = lookOf(window->control(on));

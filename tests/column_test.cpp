@@ -10,8 +10,8 @@ namespace {
 using testing_support::FakeServices;
 namespace ctl = column::ctl;
 
-std::string member(const char* array, int index) { return ui::memberName(array, index); }
-std::string caption(int index) { return ctl::captions.member(index); }
+ui::Option member(ui::OptionArray array, int index) { return array.member(index); }
+ui::MemberId<ui::Kind::Label> caption(int index) { return ctl::captions.member(index); }
 
 class Column : public ::testing::Test {
 protected:
@@ -32,11 +32,11 @@ TEST_F(Column, SquareLayoutAtStart) {
     for (int grade : {0, 1, 2}) EXPECT_FALSE(sheet.checked(member(ctl::steel, grade)));
     EXPECT_EQ(sheet.text(ctl::cover), "35");
     EXPECT_EQ(sheet.text(ctl::axialForce), "");
-    for (const std::string& shown : {std::string(ctl::length), std::string(ctl::width), caption(ctl::widthCaption),
-                                     caption(ctl::lengthCaption)})
-        EXPECT_TRUE(sheet.visible(shown)) << shown;
-    for (const std::string& hidden : {std::string(ctl::diameter), caption(ctl::diameterCaption)})
-        EXPECT_FALSE(sheet.visible(hidden)) << hidden;
+    for (const ui::Ref& shown : std::initializer_list<ui::Ref>{ctl::length, ctl::width, caption(ctl::widthCaption),
+                                                               caption(ctl::lengthCaption)})
+        EXPECT_TRUE(sheet.visible(shown)) << shown.name();
+    for (const ui::Ref& hidden : std::initializer_list<ui::Ref>{ctl::diameter, caption(ctl::diameterCaption)})
+        EXPECT_FALSE(sheet.visible(hidden)) << hidden.name();
 }
 
 TEST_F(Column, ShapeSwitchReadsTheBoxesOnlyWhenSelected) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu/menu.h"
+#include "menu/menu_controls.h"
 #include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "column/column_controls.h"
@@ -24,7 +25,7 @@ using testing_support::FakeServices;
 std::vector<std::string> visibleOf(const form::FormCore& form, std::initializer_list<const char*> names) {
     std::vector<std::string> shown;
     for (const char* n : names)
-        if (form.visible(n)) shown.push_back(n);
+        if (form.visible(form.control(n))) shown.push_back(n);
     return shown;
 }
 
@@ -37,34 +38,34 @@ TEST(Menu, PagesSwitchAndTheColumnButtonNeverShows) {
     menu.load();
     const std::vector<std::string> startPage = {"Label2_0", "Command4", "Command5", "Label3"};
     EXPECT_EQ(visibleOf(menu, menuControls), startPage);
-    EXPECT_EQ(menu.text("Label2_0"), "桐岚加固设计程序");
-    EXPECT_EQ(menu.text("Command5"), "植   筋");
+    EXPECT_EQ(menu.text(menu::ctl::titles.member(0)), "桐岚加固设计程序");
+    EXPECT_EQ(menu.text(menu::ctl::anchorage), "植   筋");
 
     for (int round = 0; round < 2; ++round) {
-        menu.userClicked("Command4");
+        menu.userClicked(menu::ctl::carbonFibre);
         EXPECT_EQ(visibleOf(menu, menuControls),
                   (std::vector<std::string>{"Label2_1", "Command1", "Command2", "Command6", "Label3"}));
-        EXPECT_EQ(menu.text("Label2_1"), "碳纤维加固设计程序");
-        menu.userClicked("Command6");
+        EXPECT_EQ(menu.text(menu::ctl::titles.member(1)), "碳纤维加固设计程序");
+        menu.userClicked(menu::ctl::back);
         EXPECT_EQ(visibleOf(menu, menuControls), startPage);
     }
     // A hidden button takes no click.
-    menu.userClicked("Command3");
+    menu.userClicked(menu::ctl::column);
     EXPECT_TRUE(services.opened.empty());
 }
 
 TEST(Menu, BendingAndBannerOpenTheirWindowAndCloseTheMenu) {
     struct Case {
-        const char* button;
+        ui::Ref button;
         bool carbonPage;
         const char* opens;
     };
     for (const Case& c :
-         {Case{"Command1", true, "form3"}, Case{"Command2", true, "Form4"}, Case{"Label3", false, "form2"}}) {
+         {Case{menu::ctl::bending, true, "form3"}, Case{menu::ctl::shear, true, "Form4"}, Case{menu::ctl::banner, false, "form2"}}) {
         FakeServices services;
         menu::Menu menu(services);
         menu.load();
-        if (c.carbonPage) menu.userClicked("Command4");
+        if (c.carbonPage) menu.userClicked(menu::ctl::carbonFibre);
         menu.userClicked(c.button);
         EXPECT_EQ(services.opened, std::vector<std::string>{c.opens}) << c.button;
         EXPECT_EQ(services.closed, std::vector<std::string>{"form1"}) << c.button;
@@ -75,18 +76,18 @@ TEST(Menu, AnchorageOpensBesideTheMenu) {
     FakeServices services;
     menu::Menu menu(services);
     menu.load();
-    menu.userClicked("Command5");
-    menu.userClicked("Command5");
+    menu.userClicked(menu::ctl::anchorage);
+    menu.userClicked(menu::ctl::anchorage);
     EXPECT_EQ(services.opened, (std::vector<std::string>{"Form9", "Form9"}));
     EXPECT_TRUE(services.closed.empty());
-    EXPECT_TRUE(menu.visible("Command4"));
+    EXPECT_TRUE(menu.visible(menu::ctl::carbonFibre));
 }
 
 TEST(About, ThreeLinesCreditTheStudio) {
     FakeServices services;
     menu::About about(services);
     about.load();
-    EXPECT_EQ(about.text("Label1"), "作者:桐岚特种结构工作室\r\n QQ:未公开 tel:未公开\r\n地址：未公开");
+    EXPECT_EQ(about.text(menu::about_ctl::credits), "作者:桐岚特种结构工作室\r\n QQ:未公开 tel:未公开\r\n地址：未公开");
 }
 
 class BendingInputs : public ::testing::Test {
@@ -94,22 +95,22 @@ protected:
     FakeServices services;
     bending::BendingSheet sheet{services};
     void SetUp() override { sheet.load(); }
-    void click(const char* array, int member) { sheet.userClicked(ui::memberName(array, member)); }
+    void click(ui::OptionArray array, int member) { sheet.userClicked(array.member(member)); }
 };
 
 namespace ctl = bending::ctl;
 
 TEST_F(BendingInputs, DefaultsAfterLoading) {
-    const std::pair<const char*, const char*> boxes[] = {
+    const std::pair<ui::TextBox, const char*> boxes[] = {
         {ctl::beamWidth, "250"},      {ctl::beamHeight, "500"},  {ctl::tensionBars, "1257"},
         {ctl::compressionBars, "509"}, {ctl::momentAfter, "220"}, {ctl::barDistance, "25"},
         {ctl::momentBefore, "150"}};
-    for (const auto& [box, text] : boxes) EXPECT_EQ(sheet.text(box), text) << box;
-    const std::pair<const char*, int> selected[] = {{ctl::concrete, 9},   {ctl::steel, 5},  {ctl::sheetGrade, 2},
+    for (const auto& [box, text] : boxes) EXPECT_EQ(sheet.text(box), text) << box.name;
+    const std::pair<ui::OptionArray, int> selected[] = {{ctl::concrete, 9},   {ctl::steel, 5},  {ctl::sheetGrade, 2},
                                                     {ctl::thickness, 0}, {ctl::layers, 1}, {ctl::barRows, 0},
                                                     {ctl::memberClass, 0}};
     for (const auto& [array, member] : selected)
-        EXPECT_TRUE(sheet.checked(ui::memberName(array, member))) << array << " " << member;
+        EXPECT_TRUE(sheet.checked(array.member(member))) << array.name << " " << member;
     EXPECT_EQ(sheet.text(ctl::concrete.member(9)), "C30");
     EXPECT_EQ(sheet.text(ctl::layers.member(1)), "一层");
     EXPECT_FALSE(sheet.checked(ctl::layers.member(0)));
@@ -135,14 +136,14 @@ TEST_F(BendingInputs, DefaultsAfterLoading) {
     EXPECT_FALSE(in.twoBarRows);
 
     EXPECT_EQ(sheet.text(ctl::dateTime), "2026-12-13 9:05:07");
-    for (const char* result : std::initializer_list<const char*>{ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
+    for (ui::Label result : {ctl::gradeResult, ctl::thicknessResult, ctl::layersResult, ctl::adhesiveResult,
                                ctl::bondLengthResult, ctl::widthResult})
-        EXPECT_EQ(sheet.text(result), "") << result;
+        EXPECT_EQ(sheet.text(result), "") << result.name;
 }
 
 TEST_F(BendingInputs, BoxesReadByTheLeadingNumber) {
     struct Case {
-        const char* box;
+        ui::TextBox box;
         const char* text;
         double bending::Input::*field;
         double expected;
@@ -160,7 +161,7 @@ TEST_F(BendingInputs, BoxesReadByTheLeadingNumber) {
     };
     for (const Case& c : cases) {
         sheet.userTextEdited(c.box, c.text);
-        EXPECT_EQ(sheet.input().*c.field, c.expected) << c.box << " \"" << c.text << '"';
+        EXPECT_EQ(sheet.input().*c.field, c.expected) << c.box.name << " \"" << c.text << '"';
         EXPECT_EQ(sheet.text(c.box), c.text);  // the box keeps the text as typed
     }
     // Typing neither checks nor calculates.

@@ -23,7 +23,7 @@ using testing_support::FakeServices;
 
 bool showing(const form::FormCore& core, const std::string& name) {
     for (const ui::Control& c : core.form().controls)
-        if (c.name() == name) return core.visible(name) && (c.parent.empty() || core.visible(c.parent));
+        if (c.name() == name) return core.visible(c) && (c.parent.empty() || core.visible(core.control(c.parent)));
     return false;
 }
 
@@ -68,8 +68,8 @@ TEST(FocusRules, TabFollowsTheReadingOrderAndEntersGroupsAtTheirSelection) {
 TEST(FocusRules, AGroupWhoseSelectionIsHiddenIsEnteredAtItsFirstMemberShown) {
     Opened<anchorage::AnchorageSheet> anchorage;
     anchorage.sheet.userClicked(anchorage::ctl::siteClass.member(2));   // 三类
-    anchorage.sheet.userClicked("Option3_0");                            // 六度区 hides 三类 and 四类
-    ASSERT_FALSE(anchorage.sheet.visible("Option4_2"));
+    anchorage.sheet.userClicked(anchorage::ctl::seismicZone.member(0));                            // 六度区 hides 三类 and 四类
+    ASSERT_FALSE(anchorage.sheet.visible(anchorage::ctl::siteClass.member(2)));
     // 一类, created first, not 二类, the first by number.
     EXPECT_EQ(ruleOf(anchorage.sheet, "Option4_1").taking, FocusTaking::Tab);
     EXPECT_EQ(ruleOf(anchorage.sheet, "Option4_0").taking, FocusTaking::Click);

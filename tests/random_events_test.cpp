@@ -115,15 +115,15 @@ protected:
                 const std::string& box = boxes[gen.below(static_cast<int>(boxes.size()))];
                 const std::string text = gen.text();
                 event = "edit " + box + " \"" + text.substr(0, 40) + "\"";
-                core->userTextEdited(box, text);
+                core->userTextEdited(core->control(box), text);
             } else if (kind < 90) {
                 const std::string& control = clickables[gen.below(static_cast<int>(clickables.size()))];
                 event = "click " + control;
-                core->userClicked(control);
+                core->userClicked(core->control(control));
             } else if (kind < 97) {
                 const std::string& box = boxes[gen.below(static_cast<int>(boxes.size()))];
                 event = "end edit " + box;
-                core->userEditFinished(box);
+                core->userEditFinished(core->control(box));
             } else {
                 event = "close and reopen";
                 core = sheet.make(services);
@@ -132,7 +132,7 @@ protected:
             const std::string failure = testing_support::checkAfterEvent(sheet, *core);
             ASSERT_EQ(failure, "") << form.name << " seed " << seed << " event " << i << " (" << event << ")";
             for (const auto& [field, allowed] : sheet.results)
-                if (!core->text(field).empty()) reached[field] = true;
+                if (!core->text(core->control(field)).empty()) reached[field] = true;
         }
         // The events must reach the results, or the checks above prove little.
         for (const auto& [field, allowed] : sheet.results) EXPECT_TRUE(reached[field]) << form.name << ' ' << field;
@@ -155,7 +155,7 @@ TEST_F(RandomEvents, ColumnSheetAndMenu) {
     Generator gen(seed() + 5);
     const std::vector<std::string>& buttons = testing_support::menuButtons();
     for (int i = 0; i < 500; ++i) {
-        menu.userClicked(buttons[gen.below(static_cast<int>(buttons.size()))]);
+        menu.userClicked(menu.control(buttons[gen.below(static_cast<int>(buttons.size()))]));
         ASSERT_EQ(testing_support::checkMenu(menu), "");
     }
 }

@@ -16,7 +16,7 @@ namespace ctl = rebar_area::ctl;
 
 TEST(RebarArea, Totals) {
     struct Case {
-        std::vector<std::pair<const char*, const char*>> inputs;  // on top of the defaults
+        std::vector<std::pair<ui::TextBox, const char*>> inputs;  // on top of the defaults
         const char* total;
     };
     const Case cases[] = {

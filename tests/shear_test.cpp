@@ -23,7 +23,7 @@ namespace ctl = shear::ctl;
 const std::string crlf = "\r\n";
 const std::string noDistance = "未正确输入荷载至支座或节点边缘的距离，请重新选择荷载类型并输入距离";
 
-std::string member(const char* array, int index) { return ui::memberName(array, index); }
+ui::Option member(ui::OptionArray array, int index) { return array.member(index); }
 
 // The sheet as loaded, set to an ordinary member: the figures of the
 // worked examples (ff 2300).
@@ -35,10 +35,10 @@ protected:
         sheet.load();
         sheet.userClicked(ctl::memberClass.member(1));
     }
-    void type(const char* box, const char* text) { sheet.userTextEdited(box, text); }
+    void type(ui::TextBox box, const char* text) { sheet.userTextEdited(box, text); }
     void calculate() { sheet.userClicked(ctl::calculate); }
     // Chooses a load type, answering the distance question.
-    void load(const std::string& option, std::optional<std::string> answer) {
+    void load(ui::Option option, std::optional<std::string> answer) {
         services.inputs.push_back(std::move(answer));
         sheet.userClicked(option);
     }
@@ -62,9 +62,9 @@ TEST_F(Shear, DefaultsAfterLoading) {
     EXPECT_EQ(sheet.input().psiVb3, 0.92);
     EXPECT_EQ(sheet.input().lambda, 3);
     EXPECT_EQ(sheet.loadTypeText(), "均布荷载" + crlf + "程序默认剪跨比：λ=3");
-    for (const std::string& on : {member(ctl::concrete, 9), member(ctl::stirrupSteel, 0), member(ctl::sheetGrade, 0),
-                                  member(ctl::loadType, 2), member(ctl::hoopForm, 1), member(ctl::thickness, 0)})
-        EXPECT_TRUE(sheet.checked(on)) << on;
+    for (const ui::Option on : {member(ctl::concrete, 9), member(ctl::stirrupSteel, 0), member(ctl::sheetGrade, 0),
+                                member(ctl::loadType, 2), member(ctl::hoopForm, 1), member(ctl::thickness, 0)})
+        EXPECT_TRUE(sheet.checked(on)) << on.name();
     EXPECT_EQ(sheet.text(ctl::gradeResult), "高强度I级,面积质量<=300且不得采取预浸法生产的材料");
     EXPECT_EQ(sheet.text(ctl::thicknessResult), "0.111mm");
     EXPECT_EQ(sheet.text(ctl::dateTime), "2026-12-13 9:05:07");
@@ -148,11 +148,11 @@ TEST_F(Shear, DiameterCheckedWhenTheEditIsFinished) {
     // Printing ends a pending edit as the report button does; the diameter
     // reset changes an input, so the last result no longer stands.
     services.messages.clear();
-    type("Text10", "2");
+    type(ctl::stirrupDiameter, "2");
     sheet.printReport();
     EXPECT_EQ(services.messages,
               (std::vector<std::string>{"数据不正确，请重新输入", "输入已修改，请先按“计算”重新计算，再生成计算书"}));
-    EXPECT_EQ(sheet.text("Text10"), "6");
+    EXPECT_EQ(sheet.text(ctl::stirrupDiameter), "6");
     EXPECT_TRUE(services.printed.empty());
 }
 
@@ -166,24 +166,24 @@ TEST(ShearEdits, AnEndedEditFinishesBeforeWhatTheUserDoesNext) {
     enum class Next { ConcentratedLoad, TypeInAnotherBox, Finish };
     const struct {
         const char* what;
-        const char* endedIn;  // the box the focus left; nullptr: none
+        std::optional<ui::TextBox> endedIn;  // the box the focus left; none
         Next next;
         std::vector<std::string> messages;
         const char* diameter;
     } cases[] = {
-        {"the click that ended the edit", "Text10", Next::ConcentratedLoad, {wrong, noDistance}, "6"},
-        {"typing in the next box", "Text10", Next::TypeInAnotherBox, {wrong}, "6"},
-        {"the window asks", "Text10", Next::Finish, {wrong}, "6"},
-        {"a click while the edit goes on", nullptr, Next::ConcentratedLoad, {noDistance}, "3"},
-        {"the window asks while the edit goes on", nullptr, Next::Finish, {}, "3"},
-        {"another box's end", "Text1", Next::Finish, {}, "3"},
+        {"the click that ended the edit", ctl::stirrupDiameter, Next::ConcentratedLoad, {wrong, noDistance}, "6"},
+        {"typing in the next box", ctl::stirrupDiameter, Next::TypeInAnotherBox, {wrong}, "6"},
+        {"the window asks", ctl::stirrupDiameter, Next::Finish, {wrong}, "6"},
+        {"a click while the edit goes on", std::nullopt, Next::ConcentratedLoad, {noDistance}, "3"},
+        {"the window asks while the edit goes on", std::nullopt, Next::Finish, {}, "3"},
+        {"another box's end", ctl::beamWidth, Next::Finish, {}, "3"},
     };
     for (const auto& c : cases) {
         FakeServices services;
         shear::ShearSheet sheet(services);
         sheet.load();
         sheet.userTextEdited(ctl::stirrupDiameter, "3");
-        if (c.endedIn) sheet.userEndedEdit(c.endedIn);
+        if (c.endedIn) sheet.userEndedEdit(*c.endedIn);
         switch (c.next) {
         case Next::ConcentratedLoad:
             services.inputs.push_back(std::nullopt);
@@ -201,7 +201,7 @@ TEST(ShearEdits, AnEndedEditFinishesBeforeWhatTheUserDoesNext) {
 
 TEST_F(Shear, LoadTypeAndShearSpanRatio) {
     struct Case {
-        std::string option;
+        ui::Option option;
         std::optional<std::string> answer;
         double lambda;
         std::string text;
@@ -230,7 +230,7 @@ TEST_F(Shear, LoadTypeAndShearSpanRatio) {
         s.userClicked(ctl::memberClass.member(1));  // the worked examples' ordinary member
         fresh.inputs.push_back(c.answer);
         s.userClicked(c.option);
-        const std::string what = c.option + " " + c.answer.value_or("(cancel)");
+        const std::string what = c.option.name() + " " + c.answer.value_or("(cancel)");
         EXPECT_EQ(fresh.prompts.size(), 1u) << what;
         EXPECT_EQ(s.input().lambda, c.lambda) << what;
         EXPECT_EQ(s.loadTypeText(), c.text) << what;
@@ -493,7 +493,7 @@ TEST_F(Shear, ReductionFactorFromTheRatioAtThePress) {
 
 TEST_F(Shear, InputChecks) {
     struct Case {
-        const char* box;
+        ui::TextBox box;
         const char* text;
         const char* message;
     };
@@ -528,7 +528,7 @@ TEST_F(Shear, InputChecks) {
         EXPECT_EQ(s.text(ctl::layersResult), "") << c.box;
     }
     // The limits themselves pass.
-    for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
+    for (const auto& [box, text] : std::vector<std::pair<ui::TextBox, const char*>>{
              {ctl::beamWidth, "50"},
              {ctl::beamHeight, "80"},
              {ctl::barDistance, "10"},

@@ -16,6 +16,7 @@
 #include "anchorage/anchorage_sheet.h"
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
+#include "menu/menu_controls.h"
 #include "form/form_core.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_sheet.h"
@@ -168,7 +169,7 @@ inline std::vector<std::string> clickables(const form::FormCore& core) {
 // failure, or an empty text.
 inline std::string checkAfterEvent(const SheetUnderTest& sheet, form::FormCore& core) {
     for (const auto& [field, allowed] : sheet.results) {
-        const std::string& text = core.text(field);
+        const std::string& text = core.text(core.control(field));
         if (!allowed.accepts(text)) return field + " reads \"" + text + "\"";
     }
     for (const std::string& section : sheet.sections(core)) {
@@ -191,8 +192,8 @@ inline const std::vector<std::string>& menuButtons() {
     return buttons;
 }
 inline std::string checkMenu(const form::FormCore& menu) {
-    if (menu.visible("Command3")) return "the column button shows";
-    if (menu.visible("Label2_0") == menu.visible("Label2_1")) return "both or neither page banner shows";
+    if (menu.visible(menu::ctl::column)) return "the column button shows";
+    if (menu.visible(menu::ctl::titles.member(0)) == menu.visible(menu::ctl::titles.member(1))) return "both or neither page banner shows";
     return {};
 }
 

@@ -42,6 +42,7 @@
 #include "menu/menu.h"
 #include "app/forms.h"
 #include "app/qt_services.h"
+#include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "report/gbk.h"
 #include "report/printable.h"
@@ -306,8 +307,8 @@ TEST_F(Windows, BendingSheetOpensWithDefaultsAndStaysOneInstance) {
     QTest::keyClicks(box("Text1"), "300mm");
     clickWhereDrawn(sheet, "Option5_3");
     auto& core = static_cast<form::FormCore&>(sheet->core());
-    EXPECT_EQ(core.text("Text1"), "300mm");
-    EXPECT_TRUE(core.checked("Option5_3"));
+    EXPECT_EQ(core.text(bending::ctl::beamWidth), "300mm");
+    EXPECT_TRUE(core.checked(bending::ctl::layers.member(3)));
     EXPECT_FALSE(qobject_cast<QRadioButton*>(sheet->control("Option5_1"))->isChecked());
 
     // Opening it again only brings it to the front, inputs kept.
@@ -926,12 +927,12 @@ TEST_F(Keyboard, TabEntersOptionGroupsAtTheSelectedMemberAndArrowsMoveTheSelecti
     // is never reached.
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "Option5_3");
-    EXPECT_TRUE(core.checked("Option5_3"));
+    EXPECT_TRUE(core.checked(bending::ctl::layers.member(3)));
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "Option5_1");
-    EXPECT_TRUE(core.checked("Option5_1"));
-    EXPECT_FALSE(core.checked("Option5_0"));
+    EXPECT_TRUE(core.checked(bending::ctl::layers.member(1)));
+    EXPECT_FALSE(core.checked(bending::ctl::layers.member(0)));
     // Backtab comes back to the group at its new selection.
     key(Qt::Key_Down);
     key(Qt::Key_Tab);

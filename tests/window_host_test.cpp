@@ -55,7 +55,7 @@ public:
         return names;
     }
     // Runs a click of the user on an open window.
-    void click(Window window, const std::string& control) {
+    void click(Window window, ui::Ref control) {
         form::FormCore& core = *host.core(window);
         host.deliver(core, [&] { core.userClicked(control); });
     }
@@ -97,7 +97,7 @@ public:
         onClick(ui::Button{"Command1"}, [this] {
             closeSelf();
             this->services().message("closed");
-            log_.push_back("read " + text("Text1"));
+            log_.push_back("read " + text(ui::TextBox{"Text1"}));
         });
     }
     ~Probe() override { log_.push_back("gone " + name()); }
@@ -122,12 +122,12 @@ TEST(WindowHost, OpensAWindowOnceMadeLoadedAndShownInItsState) {
     // Asked for again, the open window only comes to the front, its inputs
     // kept.
     form::FormCore* core = program.host.core(Window::about);
-    core->userTextEdited("Text1", "300");
+    core->userTextEdited(ui::TextBox{"Text1"}, "300");
     program.log.clear();
     program.host.open(Window::about);
     EXPECT_EQ(program.log, Log{"raise form2"});
     EXPECT_EQ(program.host.core(Window::about), core);
-    EXPECT_EQ(core->text("Text1"), "300");
+    EXPECT_EQ(core->text(ui::TextBox{"Text1"}), "300");
 
     // Every open window shows its state before a modal box; an event shows
     // the state of its own window.
@@ -155,9 +155,9 @@ TEST(WindowHost, AWindowClosedByItsOwnHandlerGoesOnceTheHandlerHasEnded) {
     Program program;
     addProbe(program);
     program.host.open(Window::about);
-    program.host.core(Window::about)->userTextEdited("Text1", "300");
+    program.host.core(Window::about)->userTextEdited(ui::TextBox{"Text1"}, "300");
     program.log.clear();
-    program.click(Window::about, "Command1");
+    program.click(Window::about, ui::Button{"Command1"});
     // Closed at once, the menu back in its place; the message's box ran
     // the face's work, and the handler still read its box after it.
     EXPECT_EQ(program.log, (Log{"close form2", "create form1", "refresh form1", "show form1", "message closed",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <type_traits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,17 @@ public:
 private:
     const ui::Control* focused_ = nullptr;
 };
+
+// A control is named by its typed id: a text goes to a box or a label,
+// never to a button, and no free string names a control.
+struct KindProbe : form::FormCore {
+    template <class Id> static constexpr bool takesText = requires(KindProbe& p, Id id) { p.setText(id, ""); };
+};
+static_assert(KindProbe::takesText<ui::TextBox> && KindProbe::takesText<ui::Label>);
+static_assert(!KindProbe::takesText<ui::Button> && !KindProbe::takesText<ui::Option>);
+static_assert(!KindProbe::takesText<const char*> && !KindProbe::takesText<std::string>);
+static_assert(!std::is_convertible_v<const char*, ui::Ref> && !std::is_convertible_v<std::string, ui::Ref>);
+static_assert(std::is_convertible_v<ui::Button, ui::Ref> && std::is_convertible_v<ui::Option, ui::Ref>);
 
 TEST(Commands, EachSheetListsItsCommandsOnTheirKeysAndMenus) {
     FakeServices services;
@@ -129,7 +141,7 @@ TEST(WindowSession, TabAndTheArrowsGoWhereTheRulesSay) {
     // An arrow selects where it lands.
     port.focusOn("Option5_1");
     port.press(Key::Down);
-    EXPECT_TRUE(sheet.checked("Option5_3"));
+    EXPECT_TRUE(sheet.checked(bending::ctl::layers.member(3)));
     EXPECT_TRUE(port.checked["Option5_3"]);
     // The option lying under 一层 never takes the focus.
     EXPECT_EQ(port.taking["Option5_0"], form::FocusTaking::None);

@@ -112,13 +112,13 @@ inline void runEvents(const std::uint8_t* data, std::size_t size, const testing_
             const std::string& box = boxes[bytes.byte() % boxes.size()];
             const std::string t = text(bytes);
             events += "edit " + box + " \"" + t.substr(0, 40) + "\"; ";
-            core->userTextEdited(box, t);
+            core->userTextEdited(core->control(box), t);
             break;
         }
         case 2: {
             const std::string& control = clickables[bytes.byte() % clickables.size()];
             events += "click " + control + "; ";
-            core->userClicked(control);
+            core->userClicked(core->control(control));
             break;
         }
         case 3: {

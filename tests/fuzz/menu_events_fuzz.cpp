@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const std::string& button = buttons[b % 8 % buttons.size()];
             events += "click " + button + "; ";
-            menu->userClicked(button);
+            menu->userClicked(menu->control(button));
         }
         if (const std::string failure = testing_support::checkMenu(*menu); !failure.empty())
             fuzzing::violated("the menu after every click", failure + " after " + events);

@@ -48,7 +48,7 @@ std::string state(const form::FormCore& core) {
     std::ostringstream out;
     for (const ui::Control& c : core.form().controls) {
         const std::string n = c.name();
-        out << n << '=' << core.text(n) << (core.visible(n) ? "" : " hidden") << (core.checked(n) ? " on" : "")
+        out << n << '=' << core.text(c) << (core.visible(c) ? "" : " hidden") << (core.checked(c) ? " on" : "")
             << '\n';
     }
     out << "focus " << core.focusRequest() << ' ' << core.focusRequests() << '\n';
@@ -84,7 +84,7 @@ void run(const Sheet& sheet, unsigned seed, int events, const fs::path& dir, std
     for (const ui::Control& c : core->form().controls) {
         if (c.kind == ui::Kind::TextBox) {
             boxes.push_back(c.name());
-            defaults.push_back(core->text(c.name()));
+            defaults.push_back(core->text(c));
         }
         if (c.kind == ui::Kind::Option || c.kind == ui::Kind::Button || c.clickable) clickable.push_back(c.name());
     }
@@ -103,15 +103,15 @@ void run(const Sheet& sheet, unsigned seed, int events, const fs::path& dir, std
             const std::string& box = boxes[i];
             const std::string& text = below(3) ? defaults[i] : texts[below(texts.size())];
             what = "edit " + box + " " + text;
-            core->userTextEdited(box, text);
+            core->userTextEdited(core->control(box), text);
         } else if (kind < 6 && !boxes.empty()) {
             const std::string& box = boxes[below(boxes.size())];
             what = "end " + box;
-            core->userEditFinished(box);
+            core->userEditFinished(core->control(box));
         } else if (!clickable.empty()) {
             const std::string& control = clickable[below(clickable.size())];
             what = "click " + control;
-            if (core->visible(control)) core->userClicked(control);
+            if (core->visible(core->control(control))) core->userClicked(core->control(control));
         }
         out << "## " << sheet.name << ' ' << seed << ' ' << e << ' ' << what << '\n';
         said(out, "message", services.messages);

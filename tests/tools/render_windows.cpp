@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         }
         services.openWindow(*window);
         app::FormWindow* w = services.window(*window);
-        for (const QString& control : parts.mid(1)) w->core().userClicked(control.toStdString());
+        for (const QString& control : parts.mid(1)) w->core().userClicked(w->core().control(control.toStdString()));
         w->refresh();
         QApplication::processEvents();
         QString file = entry;
