@@ -62,7 +62,7 @@ void BM_BendingCalculate(benchmark::State& state) {
         state.SkipWithError("the default inputs gave no sheet width");
         return;
     }
-    const std::string command = bending::ctl::calculate;
+    const ui::Button command = bending::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
         keepResults(sheet);
@@ -79,7 +79,8 @@ void BM_BendingEditMomentAndCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
-    const std::string box = bending::ctl::momentAfter, command = bending::ctl::calculate;
+    const ui::TextBox box = bending::ctl::momentAfter;
+    const ui::Button command = bending::ctl::calculate;
     const std::string moments[2] = {"220", "221"};
     sheet.userTextEdited(box, moments[1]);
     sheet.userClicked(command);
@@ -112,7 +113,7 @@ void BM_ShearCalculate(benchmark::State& state) {
         state.SkipWithError("the default inputs gave no result section");
         return;
     }
-    const std::string command = shear::ctl::calculate;
+    const ui::Button command = shear::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
         benchmark::DoNotOptimize(sheet.sections()[shear::section::output].data());
@@ -134,7 +135,7 @@ void BM_AnchorageCalculate(benchmark::State& state) {
         state.SkipWithError("the default inputs gave no anchorage length");
         return;
     }
-    const std::string command = anchorage::ctl::calculate;
+    const ui::Button command = anchorage::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
         benchmark::DoNotOptimize(std::as_const(sheet.fbd));
@@ -150,7 +151,7 @@ void BM_BendingKeystroke(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
-    const std::string box = bending::ctl::beamWidth;
+    const ui::TextBox box = bending::ctl::beamWidth;
     const std::string texts[2] = {"250", "251"};
     std::size_t i = 0;
     for (auto _ : state) {

@@ -144,7 +144,7 @@ HWND waitForMenu(int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 50) {
         HWND window = FindWindowW(L"JiaguForm", title.c_str());
         if (window && IsWindowVisible(window)) {
-            HWND heading = GetDlgItem(window, win32::controlId(menu, menu::ctl::titles.member(0)));
+            HWND heading = GetDlgItem(window, win32::controlId(menu, menu::ctl::titles.member(0).name()));
             if (heading && IsWindowVisible(heading)) return window;
         }
         Sleep(50);

@@ -318,7 +318,7 @@ std::string focused(HWND window, const ui::Form& form) {
 
 bool showing(const form::FormCore& core, const std::string& name) {
     for (const ui::Control& c : core.form().controls)
-        if (c.name() == name) return core.visible(name) && (c.parent.empty() || showing(core, c.parent));
+        if (c.name() == name) return core.visible(c) && (c.parent.empty() || showing(core, c.parent));
     return false;
 }
 

@@ -46,9 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const ui::Control& c : form.controls) {
-        const std::string name = c.name();
-        if (!menu.visible(name) || menu.text(name).empty()) continue;
-        HWND label = CreateWindowExW(0, L"STATIC", win32::widen(menu.text(name)).c_str(),
+        if (!menu.visible(c) || menu.text(c).empty()) continue;
+        HWND label = CreateWindowExW(0, L"STATIC", win32::widen(menu.text(c)).c_str(),
                                      WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, win32::scaled(c.left, dpi),
                                      win32::scaled(c.top, dpi), win32::scaled(c.width, dpi),
                                      win32::scaled(c.height, dpi), window, nullptr, instance, nullptr);
