@@ -115,32 +115,10 @@ void FormCore::selectNamed(const std::string& control) {
     runClick(s);
 }
 
-bool FormCore::passes(std::initializer_list<Check> checks) {
-    for (const Check& check : checks) {
-        if (check.fails) {
-            services_.message(check.message);
-            if (check.box) focus(*check.box);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool FormCore::refused(const std::optional<Refusal>& refusal) {
     if (!refusal) return false;
     services_.message(refusal->message);
     if (refusal->box) focus(*refusal->box);
-    return true;
-}
-
-bool FormCore::holdNumbers(std::initializer_list<NumberBox> boxes) {
-    for (const NumberBox& b : boxes) {
-        if (!numbers::holdsNumber(text(b.box))) {
-            services_.message(std::string("请输入有效的") + b.caption);
-            focus(b.box);
-            return false;
-        }
-    }
     return true;
 }
 

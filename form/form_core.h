@@ -177,6 +177,10 @@ protected:
     // The index of the selected member, or -1.
     int selectedIndex(ui::OptionArray array) const;
 
+    // Shows the message of a refused check and gives its box the focus;
+    // whether there was one.
+    bool refused(const std::optional<Refusal>& refusal);
+
     // The fields that show the result of a calculation. Once a calculation
     // has shown its result, a change of any box or option (but the option
     // arrays in `keeps`, which only choose what is shown) makes that result
@@ -194,29 +198,6 @@ protected:
     // writers say themselves that nothing is calculated yet.
     bool resultCurrent();
 
-    // One check of the inputs before a calculation.
-    struct Check {
-        bool fails;
-        const char* message;        // shown when the check fails
-        std::optional<ui::Ref> box = std::nullopt;  // the control concerned, which then takes the focus
-    };
-    // Shows the message of the first check that fails and gives its control
-    // the focus; whether all passed.
-    bool passes(std::initializer_list<Check> checks);
-
-    // Shows the message of a refused check and gives its box the focus;
-    // whether there was one.
-    bool refused(const std::optional<Refusal>& refusal);
-
-    // An input box and the caption it is known by.
-    struct NumberBox {
-        ui::TextBox box;
-        const char* caption;
-    };
-    // The first box whose text holds no number (numbers::holdsNumber): says
-    // "请输入有效的" and its caption, and gives it the focus; whether every
-    // box holds a number.
-    bool holdNumbers(std::initializer_list<NumberBox> boxes);
 
 private:
     struct State {
