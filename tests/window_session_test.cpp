@@ -214,12 +214,17 @@ TEST(DialogSession, EnterPressesTheDefaultEscapeAndTheCloseBoxCancel) {
         port.session.focusFirst();
         EXPECT_EQ(port.focusName(), form::project_ctl::project.name) << c.gesture;
         port.session.edited(*port.focused(), "某工程");
-        if (std::string(c.gesture) == "Enter") EXPECT_TRUE(port.press(Key::Enter));
-        if (std::string(c.gesture) == "Escape") EXPECT_TRUE(port.press(Key::Escape));
-        if (std::string(c.gesture) == "close box") port.session.closeRequested();
+        const std::string gesture = c.gesture;
+        if (gesture == "close box") {
+            port.session.closeRequested();
+        } else {
+            EXPECT_TRUE(port.press(gesture == "Enter" ? Key::Enter : Key::Escape));
+        }
         EXPECT_TRUE(dialog.finished()) << c.gesture;
         EXPECT_EQ(dialog.accepted(), c.accepted) << c.gesture;
-        if (c.accepted) EXPECT_EQ(dialog.info().project, "某工程");
+        if (c.accepted) {
+            EXPECT_EQ(dialog.info().project, "某工程");
+        }
     }
 }
 
