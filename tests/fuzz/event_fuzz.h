@@ -124,7 +124,7 @@ inline void runEvents(const std::uint8_t* data, std::size_t size, const testing_
         case 3: {
             const std::string& box = boxes[bytes.byte() % boxes.size()];
             events += "end edit " + box + "; ";
-            core->userEditFinished(box);
+            core->userEditFinished(core->control(box));
             break;
         }
         case 4:
