@@ -48,16 +48,15 @@ Input designInput(const SheetInput& in) {
 
 std::optional<form::Refusal> refusal(const SheetInput& in) {
     // A box without a number is refused, not read as 0.
-    const std::pair<bool, form::Refusal> numbers[] = {
-        {in.d.holdsNumber(), {"请输入有效的钢筋直径", ctl::barDiameter}},
-        {in.cover.holdsNumber(), {"请输入有效的保护层厚度", ctl::cover}},
-        {in.S1.holdsNumber(), {"请输入有效的植筋间距S1", ctl::barSpacing}},
-        {in.S2.holdsNumber(), {"请输入有效的植筋边距S2", ctl::edgeDistance}},
-        {in.moisture.holdsNumber(), {"请输入有效的混凝土孔壁潮湿影响系数", ctl::moistureFactor}},
-        {in.temperature.holdsNumber(), {"请输入有效的使用环境的温度影响系数", ctl::temperatureFactor}},
-    };
-    for (const auto& [holds, refused] : numbers)
-        if (!holds) return refused;
+    if (auto refused = form::firstRefusal({
+        {!in.d.holdsNumber(), {"请输入有效的钢筋直径", ctl::barDiameter}},
+        {!in.cover.holdsNumber(), {"请输入有效的保护层厚度", ctl::cover}},
+        {!in.S1.holdsNumber(), {"请输入有效的植筋间距S1", ctl::barSpacing}},
+        {!in.S2.holdsNumber(), {"请输入有效的植筋边距S2", ctl::edgeDistance}},
+        {!in.moisture.holdsNumber(), {"请输入有效的混凝土孔壁潮湿影响系数", ctl::moistureFactor}},
+        {!in.temperature.holdsNumber(), {"请输入有效的使用环境的温度影响系数", ctl::temperatureFactor}},
+        }))
+        return refused;
     if (const std::optional<Check> failed = failedCheck(designInput(in))) return checkText(*failed);
     return std::nullopt;
 }
@@ -104,9 +103,7 @@ std::optional<SheetInput> fromFields(const form::Fields& fields, std::string* wh
     r.choice("member", memberCaptions, in.member);
     r.choice("force", barForceCaptions, in.force);
     r.choice("purpose", purposeCaptions, in.purpose);
-    if (r.refusal().empty()) return in;
-    if (why) *why = r.refusal();
-    return std::nullopt;
+    return r.result(in, why);
 }
 
 }  // namespace anchorage

@@ -26,19 +26,18 @@ Input designInput(const SheetInput& in) {
 
 std::optional<form::Refusal> refusal(const SheetInput& in) {
     // A box without a number is refused, not read as 0.
-    const std::pair<bool, form::Refusal> numbers[] = {
-        {in.b.holdsNumber(), {"请输入有效的梁宽", ctl::beamWidth}},
-        {in.h.holdsNumber(), {"请输入有效的梁高", ctl::beamHeight}},
-        {in.As.holdsNumber(), {"请输入有效的受拉钢筋面积", ctl::tensionBars}},
-        {in.AsPrime.holdsNumber(), {"请输入有效的受压钢筋面积", ctl::compressionBars}},
-        {in.M.holdsNumber(), {"请输入有效的加固后弯矩", ctl::momentAfter}},
-        {in.a.holdsNumber(), {"请输入有效的钢筋合力点至边缘距离a", ctl::barDistance}},
-        {in.Mok.holdsNumber(), {"请输入有效的加固前弯矩", ctl::momentBefore}},
-    };
-    for (const auto& [holds, refused] : numbers)
-        if (!holds) return refused;
+    if (auto refused = form::firstRefusal({
+        {!in.b.holdsNumber(), {"请输入有效的梁宽", ctl::beamWidth}},
+        {!in.h.holdsNumber(), {"请输入有效的梁高", ctl::beamHeight}},
+        {!in.As.holdsNumber(), {"请输入有效的受拉钢筋面积", ctl::tensionBars}},
+        {!in.AsPrime.holdsNumber(), {"请输入有效的受压钢筋面积", ctl::compressionBars}},
+        {!in.M.holdsNumber(), {"请输入有效的加固后弯矩", ctl::momentAfter}},
+        {!in.a.holdsNumber(), {"请输入有效的钢筋合力点至边缘距离a", ctl::barDistance}},
+        {!in.Mok.holdsNumber(), {"请输入有效的加固前弯矩", ctl::momentBefore}},
+        }))
+        return refused;
     const Input d = designInput(in);
-    const std::pair<bool, form::Refusal> ranges[] = {
+    return form::firstRefusal({
         {d.b <= 0, {"数据异常请重新输入梁宽", ctl::beamWidth}},
         {d.h <= 0, {"数据异常请重新输入梁高", ctl::beamHeight}},
         {d.As <= 0, {"数据异常请重新输入受拉钢筋面积", ctl::tensionBars}},
@@ -47,10 +46,7 @@ std::optional<form::Refusal> refusal(const SheetInput& in) {
         {d.a <= 0 || d.h <= d.a, {"数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance}},
         {d.Mok < 0, {"数据异常请重新输入加固前的弯矩,均按正弯矩输入", ctl::momentBefore}},
         {d.M <= d.Mok, {"输错了！加固后弯矩比加固前小", ctl::momentAfter}},
-    };
-    for (const auto& [fails, refused] : ranges)
-        if (fails) return refused;
-    return std::nullopt;
+    });
 }
 
 Calculation calculate(const SheetInput& in) { return {in, design(designInput(in))}; }
@@ -89,9 +85,7 @@ std::optional<SheetInput> fromFields(const form::Fields& fields, std::string* wh
     r.row("layers", materials::layerCount, in.layers);
     r.choice("barRows", barRowsCaptions, in.barRows);
     r.row("memberClass", materials::memberClass, in.memberClass);
-    if (r.refusal().empty()) return in;
-    if (why) *why = r.refusal();
-    return std::nullopt;
+    return r.result(in, why);
 }
 
 }  // namespace bending

@@ -3,7 +3,9 @@
 // user typed it, each option group's selected caption, under a readable key
 // ("b", "concrete"). This is what a saved design holds; a sheet's input
 // record goes to it (toFields) and comes back from it (fromFields).
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,13 @@ struct Refusal {
     std::string message;
     std::optional<ui::Ref> box;
 };
+
+// The first refusal of a list of checks that fails, in order.
+inline std::optional<Refusal> firstRefusal(std::initializer_list<std::pair<bool, Refusal>> checks) {
+    for (const auto& [fails, refused] : checks)
+        if (fails) return refused;
+    return std::nullopt;
+}
 
 // Reads an input record back from fields, key by key; the first key that
 // is missing, or whose caption names no row, is kept as the reason the
@@ -69,6 +78,12 @@ public:
 
     // Why the fields were refused: "no b", "concrete: C99"; empty if not.
     const std::string& refusal() const { return refusal_; }
+    // The record read, or nullopt with the reason in `why`.
+    template <class Record> std::optional<Record> result(Record record, std::string* why) const {
+        if (refusal_.empty()) return record;
+        if (why) *why = refusal_;
+        return std::nullopt;
+    }
 
 private:
     const std::string* find(std::string_view key) {

@@ -47,24 +47,23 @@ Input designInput(const SheetInput& in) {
 
 std::optional<form::Refusal> refusal(const SheetInput& in) {
     // A box without a number is refused, not read as 0.
-    const std::pair<bool, form::Refusal> numbers[] = {
-        {in.b.holdsNumber(), {"请输入有效的梁宽", ctl::beamWidth}},
-        {in.h.holdsNumber(), {"请输入有效的梁高", ctl::beamHeight}},
-        {in.V.holdsNumber(), {"请输入有效的梁剪力设计值", ctl::shearForce}},
-        {in.a.holdsNumber(), {"请输入有效的钢筋合力点至边缘距离a", ctl::barDistance}},
-        {in.legs.holdsNumber(), {"请输入有效的箍筋肢数", ctl::stirrupLegs}},
-        {in.Sf.holdsNumber(), {"请输入有效的纤维复合材条带间距Sf", ctl::stripSpacing}},
-        {in.hf.holdsNumber(), {"请输入有效的梁侧面粘贴的条带竖向高度hf", ctl::stripHeight}},
-        {in.s.holdsNumber(), {"请输入有效的箍筋间距", ctl::stirrupSpacing}},
-        {in.layers.holdsNumber(), {"请输入有效的碳纤维布层数", ctl::layers}},
-        {in.stirrupDiameter.holdsNumber(), {"请输入有效的箍筋直径", ctl::stirrupDiameter}},
-    };
-    for (const auto& [holds, refused] : numbers)
-        if (!holds) return refused;
+    if (auto refused = form::firstRefusal({
+        {!in.b.holdsNumber(), {"请输入有效的梁宽", ctl::beamWidth}},
+        {!in.h.holdsNumber(), {"请输入有效的梁高", ctl::beamHeight}},
+        {!in.V.holdsNumber(), {"请输入有效的梁剪力设计值", ctl::shearForce}},
+        {!in.a.holdsNumber(), {"请输入有效的钢筋合力点至边缘距离a", ctl::barDistance}},
+        {!in.legs.holdsNumber(), {"请输入有效的箍筋肢数", ctl::stirrupLegs}},
+        {!in.Sf.holdsNumber(), {"请输入有效的纤维复合材条带间距Sf", ctl::stripSpacing}},
+        {!in.hf.holdsNumber(), {"请输入有效的梁侧面粘贴的条带竖向高度hf", ctl::stripHeight}},
+        {!in.s.holdsNumber(), {"请输入有效的箍筋间距", ctl::stirrupSpacing}},
+        {!in.layers.holdsNumber(), {"请输入有效的碳纤维布层数", ctl::layers}},
+        {!in.stirrupDiameter.holdsNumber(), {"请输入有效的箍筋直径", ctl::stirrupDiameter}},
+        }))
+        return refused;
     // Whole numbers beyond a 16-bit field are refused with their box.
     auto below = [](const auto& entry, int least) { return entry.whole().value_or(least - 1) < least; };
     auto above = [](const auto& entry, int most) { return entry.whole().value_or(0) > most; };
-    const std::pair<bool, form::Refusal> ranges[] = {
+    if (auto refused = form::firstRefusal({
         {below(in.b, 50), {"数据异常请重新输入梁宽", ctl::beamWidth}},
         {below(in.h, 80), {"数据异常请重新输入梁高", ctl::beamHeight}},
         {below(in.a, 10), {"数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance}},
@@ -75,9 +74,8 @@ std::optional<form::Refusal> refusal(const SheetInput& in) {
         // The strip spacing and height divide the demand of the strips.
         {below(in.Sf, 1), {"数据异常请重新输入纤维复合材条带间距Sf", ctl::stripSpacing}},
         {in.hf.value() <= 0, {"数据异常请重新输入梁侧面粘贴的条带竖向高度hf", ctl::stripHeight}},
-    };
-    for (const auto& [fails, refused] : ranges)
-        if (fails) return refused;
+        }))
+        return refused;
     // A concentrated or other load's ratio follows the beam's depth as it
     // stands; without a distance there is no ratio to design with.
     if (shearSpan(in).rule == SpanRule::NoDistance)
@@ -129,9 +127,7 @@ std::optional<SheetInput> fromFields(const form::Fields& fields, std::string* wh
     r.choice("hoopForm", hoopFormCaptions, in.hoopForm);
     r.row("thickness", materials::sheetThickness, in.thickness);
     r.row("memberClass", materials::memberClass, in.memberClass);
-    if (r.refusal().empty()) return in;
-    if (why) *why = r.refusal();
-    return std::nullopt;
+    return r.result(in, why);
 }
 
 }  // namespace shear
