@@ -23,6 +23,22 @@ form::Refusal checkText(Check check) {
 
 }  // namespace
 
+SheetInput defaultInput() {
+    return {.d = {"20"},
+            .cover = {"25"},
+            .S1 = {"150"},
+            .S2 = {"75"},
+            .moisture = {"1.1"},
+            .temperature = {"1"},
+            .steel = *materials::steelBar("三级"),
+            .concrete = *materials::concrete("C30"),
+            .zone = SeismicZone::Seven,
+            .siteClass = SiteClass::Two,
+            .member = Member::Important,
+            .force = BarForce::Tension,
+            .purpose = Purpose::LoadBearing};
+}
+
 Input designInput(const SheetInput& in) {
     const double d = in.d.value();
     const MemberFactors factors = memberFactors(in.member);

@@ -37,6 +37,9 @@ struct SheetInput {
     Purpose purpose = Purpose::LoadBearing;
 };
 
+// What the sheet shows when it opens.
+SheetInput defaultInput();
+
 // The design's input: the boxes by the leading-number rule.
 Input designInput(const SheetInput& in);
 

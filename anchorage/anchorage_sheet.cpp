@@ -24,21 +24,7 @@ AnchorageSheet::AnchorageSheet(form::Services& host) : FormCore(host, anchorageF
                  {ctl::barForce});
 }
 
-void AnchorageSheet::formLoad() {
-    select(ctl::steel, "三级");
-    select(ctl::concrete, "C30");
-    select(ctl::seismicZone, "七度区");
-    select(ctl::siteClass, "二类");
-    select(ctl::member, "重要非悬挑构件");
-    select(ctl::barForce, "受拉钢筋");
-    select(ctl::purpose, "受力植筋");
-    setText(ctl::barDiameter, "20");
-    setText(ctl::cover, "25");
-    setText(ctl::barSpacing, "150");
-    setText(ctl::edgeDistance, "75");
-    setText(ctl::moistureFactor, "1.1");
-    setText(ctl::temperatureFactor, "1");
-}
+void AnchorageSheet::formLoad() { enter(defaultInput()); }
 
 void AnchorageSheet::chooseSeismicZone(int index) {
     if (index < 0 || index > 3) return;

@@ -14,6 +14,7 @@ namespace bench {
 class NoFiles final : public files::FileSystem {
 public:
     bool exists(const std::string&) override { return false; }
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
     bool append(const std::string&, std::string_view) override { return false; }
     bool replace(const std::string&, std::string_view) override { return false; }
 };

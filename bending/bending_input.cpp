@@ -4,6 +4,23 @@
 
 namespace bending {
 
+SheetInput defaultInput() {
+    return {.b = {"250"},
+            .h = {"500"},
+            .As = {"1257"},
+            .AsPrime = {"509"},
+            .M = {"220"},
+            .Mok = {"150"},
+            .a = {"25"},
+            .concrete = *materials::concrete("C30"),
+            .steel = *materials::steelBar("三级"),
+            .sheetGrade = *materials::sheetGrade("高强度I级"),
+            .thickness = *materials::sheetThickness("0.111"),
+            .layers = *materials::layerCount("一层"),
+            .barRows = BarRows::Single,
+            .memberClass = *materials::memberClass("重要构件")};
+}
+
 Input designInput(const SheetInput& in) {
     return {.b = in.b.value(),
             .h = in.h.value(),

@@ -30,6 +30,9 @@ struct SheetInput {
     materials::MemberClassRow memberClass;
 };
 
+// What the sheet shows when it opens.
+SheetInput defaultInput();
+
 // The design's input: the boxes by the leading-number rule.
 Input designInput(const SheetInput& in);
 

@@ -28,20 +28,7 @@ BendingSheet::BendingSheet(form::Services& host) : FormCore(host, bendingForm())
 }
 
 void BendingSheet::formLoad() {
-    setText(ctl::beamWidth, "250");
-    setText(ctl::beamHeight, "500");
-    setText(ctl::momentBefore, "150");
-    setText(ctl::tensionBars, "1257");
-    setText(ctl::compressionBars, "509");
-    setText(ctl::momentAfter, "220");
-    setText(ctl::barDistance, "25");
-    select(ctl::concrete, "C30");
-    select(ctl::steel, "三级");
-    select(ctl::sheetGrade, "高强度I级");
-    select(ctl::thickness, "0.111");
-    select(ctl::layers, "一层");
-    select(ctl::barRows, "单排");
-    select(ctl::memberClass, "重要构件");
+    enter(defaultInput());
     openedAt_ = services().now();
     setText(ctl::dateTime, openedAt());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The files a sheet writes, by UTF-8 path, each written whole or not at all:
 // the interface the sheets see, and the local file system behind it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) = 0;
+    // The whole content of a file; nullopt when it cannot be read.
+    virtual std::optional<std::string> read(const std::string& path) = 0;
     // Adds the bytes after the present content, creating the file; a
     // read-only file is left as it is and the call fails. On any failure
     // (a full disk) the old file stays byte for byte, and a file the call
@@ -28,6 +31,7 @@ public:
 class LocalFileSystem final : public FileSystem {
 public:
     bool exists(const std::string& path) override;
+    std::optional<std::string> read(const std::string& path) override;
     bool append(const std::string& path, std::string_view bytes) override;
     bool replace(const std::string& path, std::string_view bytes) override;
 };

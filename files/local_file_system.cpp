@@ -73,6 +73,20 @@ bool LocalFileSystem::exists(const std::string& path) {
     return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::optional<std::string> LocalFileSystem::read(const std::string& path) {
+    const HANDLE f = ::CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    DWORD n = 0;
+    bool ok = true;
+    while ((ok = ::ReadFile(f, buffer, sizeof buffer, &n, nullptr)) && n > 0) content.append(buffer, n);
+    ::CloseHandle(f);
+    if (!ok) return std::nullopt;
+    return content;
+}
+
 bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {
     const std::wstring target = wide(path);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
@@ -140,6 +154,19 @@ bool readOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 bool LocalFileSystem::exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::u8path(path), ec);
+}
+
+std::optional<std::string> LocalFileSystem::read(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return content;
 }
 
 bool LocalFileSystem::append(const std::string& path, std::string_view bytes) {

@@ -5,7 +5,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev \
 libgtest-dev googletest fonts-noto-cjk fonts-wqy-zenhei qt6-translations-l10n \
 clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils xvfb xauth \
-libreoffice-writer-nogui fonts-liberation2"
+libreoffice-writer-nogui fonts-liberation2 nlohmann-json3-dev"
 # LibreOffice opens the calculation books in Word (RTF) in the tests, and
 # Liberation Serif stands in for their Times New Roman.
 # `setup.sh windows` adds what only the Windows build needs (about 1 GB): the

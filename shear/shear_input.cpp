@@ -21,6 +21,27 @@ ShearSpan shearSpan(const SheetInput& in) {
     return shearSpan(in.loadType, loadDistance(in), depth);
 }
 
+SheetInput defaultInput() {
+    return {.b = {"250"},
+            .h = {"500"},
+            .V = {"200"},
+            .a = {"25"},
+            .legs = {"2"},
+            .Sf = {"200"},
+            .hf = {"300"},
+            .s = {"200"},
+            .layers = {"1"},
+            .stirrupDiameter = {"8"},
+            .concrete = *materials::concrete("C30"),
+            .sheetGrade = *materials::sheetGrade("高强度I级"),
+            .stirrupSteel = *materials::steelBar("一级"),
+            .loadType = Load::Uniform,
+            .loadDistance = {},
+            .hoopForm = HoopForm::AnchoredU,
+            .thickness = *materials::sheetThickness("0.111"),
+            .memberClass = *materials::memberClass("重要构件")};
+}
+
 Input designInput(const SheetInput& in) {
     const PsiVb psi = psiVb(in.hoopForm);
     return {.b = wholeOr0(in.b),

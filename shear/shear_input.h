@@ -45,6 +45,9 @@ struct SheetInput {
 double loadDistance(const SheetInput& in);
 // The shear span of the load over the beam's depth h − a as it stands.
 ShearSpan shearSpan(const SheetInput& in);
+// What the sheet shows when it opens.
+SheetInput defaultInput();
+
 // The design's input: whole-number boxes beyond a 16-bit field read 0.
 Input designInput(const SheetInput& in);
 

@@ -42,24 +42,7 @@ ShearSheet::ShearSheet(form::Services& host) : FormCore(host, shearForm()) {
 }
 
 void ShearSheet::formLoad() {
-    setText(ctl::beamWidth, "250");
-    setText(ctl::beamHeight, "500");
-    setText(ctl::shearForce, "200");
-    setText(ctl::barDistance, "25");
-    setText(ctl::stirrupLegs, "2");
-    setText(ctl::stripSpacing, "200");
-    setText(ctl::stirrupSpacing, "200");
-    setText(ctl::layers, "1");
-    setText(ctl::stripHeight, "300");
-    setText(ctl::stirrupDiameter, "8");
-    diameterPending_ = false;
-    select(ctl::concrete, "C30");
-    select(ctl::stirrupSteel, "一级");
-    select(ctl::sheetGrade, "高强度I级");
-    select(ctl::loadType, "均布荷载");
-    select(ctl::hoopForm, "胶锚或钢板锚U形箍");
-    select(ctl::thickness, "0.111");
-    select(ctl::memberClass, "重要构件");
+    enter(defaultInput());
     openedAt_ = services().now();
     setText(ctl::dateTime, openedAt());
 }

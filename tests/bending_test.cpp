@@ -234,8 +234,9 @@ TEST_F(Bending, DiscriminantBelowZeroAndTheCompressionZoneLimit) {
         EXPECT_EQ(sheet.text(ctl::bondLengthResult), "");
         EXPECT_EQ(sheet.text(ctl::widthResult), "");
         EXPECT_NE(sheet.sections()[bending::section::moment], "");
-        for (const std::string* s : {&sheet.sections()[bending::section::capacity], &sheet.sections()[bending::section::compressionZone], &sheet.sections()[bending::section::lagStrain],
-                                     &sheet.sections()[bending::section::sheetWidth], &sheet.sections()[bending::section::result]})
+        const report::Sections sections = sheet.sections();
+        for (const std::string* s : {&sections[bending::section::capacity], &sections[bending::section::compressionZone], &sections[bending::section::lagStrain],
+                                     &sections[bending::section::sheetWidth], &sections[bending::section::result]})
             EXPECT_EQ(*s, "") << c.moment;
         EXPECT_EQ(sheet.text(ctl::momentAfter), c.moment);
     }

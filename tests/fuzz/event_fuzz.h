@@ -29,6 +29,10 @@ public:
     std::set<std::string> readOnly;
 
     bool exists(const std::string& path) override { return contents.count(path) != 0; }
+    std::optional<std::string> read(const std::string& path) override {
+        const auto it = contents.find(path);
+        return it == contents.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     bool append(const std::string& path, std::string_view bytes) override {
         if (!writable(path)) return false;
         contents[path].append(bytes);
