@@ -56,6 +56,7 @@ void BM_BendingCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
+    sheet.userClicked(bending::ctl::memberClass.member(1));  // the worked example's ordinary member
     sheet.userClicked(bending::ctl::calculate);
     if (refused(state, services)) return;
     if (sheet.text(bending::ctl::widthResult).empty() || sectionBytes(sheet) == 0) {
@@ -79,6 +80,7 @@ void BM_BendingEditMomentAndCalculate(benchmark::State& state) {
     bench::QuietServices services;
     bending::BendingSheet sheet(services);
     sheet.load();
+    sheet.userClicked(bending::ctl::memberClass.member(1));  // the worked example's ordinary member
     const ui::TextBox box = bending::ctl::momentAfter;
     const ui::Button command = bending::ctl::calculate;
     const std::string moments[2] = {"220", "221"};
@@ -138,7 +140,7 @@ void BM_AnchorageCalculate(benchmark::State& state) {
     const ui::Button command = anchorage::ctl::calculate;
     for (auto _ : state) {
         sheet.userClicked(command);
-        benchmark::DoNotOptimize(std::as_const(sheet.fbd));
+        benchmark::DoNotOptimize(sheet.calculation());
         benchmark::ClobberMemory();
     }
     if (refused(state, services)) return;
@@ -156,10 +158,10 @@ void BM_BendingKeystroke(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         sheet.userTextEdited(box, texts[++i & 1]);
-        benchmark::DoNotOptimize(std::as_const(sheet.b));
+        benchmark::DoNotOptimize(sheet.text(box).data());
         benchmark::ClobberMemory();
     }
-    if (sheet.b != 250 && sheet.b != 251) state.SkipWithError("the keystroke did not reach the width field");
+    if (sheet.text(box) != "250" && sheet.text(box) != "251") state.SkipWithError("the keystroke did not reach the width box");
 }
 BENCHMARK(BM_BendingKeystroke);
 
