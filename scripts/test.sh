@@ -23,7 +23,7 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 for target in leading_number strict_number number_forms \
     bending_design shear_design anchorage_design rebar_area_design \
-    bending_events shear_events anchorage_events rebar_area_events column_events menu_events project_file; do
+    bending_events shear_events anchorage_events rebar_area_events column_events menu_events project_file project_table; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "fuzzing $target for ${JIAGU_FUZZ_SECONDS:-30} s"
     log="build/fuzz/$target.log"
