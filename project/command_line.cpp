@@ -1,27 +1,11 @@
 #include "project/command_line.h"
 
 #include "project/project_file.h"
+#include "project/table.h"
 
 namespace project {
 
 namespace {
-
-// A field of a CSV row: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string csvRow(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + csvField(fields[i]);
-    return row + "\r\n";
-}
 
 constexpr const char* usage = "用法：jiagu --calculate 工程文件.jgproj [--table 汇总表.csv]";
 
@@ -30,7 +14,7 @@ constexpr const char* usage = "用法：jiagu --calculate 工程文件.jgproj [-
 bool asksToCalculate(const std::vector<std::string>& args) { return !args.empty() && args.front() == "--calculate"; }
 
 std::string summaryTable(const Project& project) {
-    std::string table = "\xEF\xBB\xBF" + csvRow({"构件编号", "类型", "结果一", "结果二", "结论"});
+    std::string table = utf8Bom + csvRow({"构件编号", "类型", "结果一", "结果二", "结论"});
     for (const Member& m : project.members) {
         std::vector<std::string> row = {m.id, captionOf(m.kind)};
         const Result r = m.result.value_or(Result{});

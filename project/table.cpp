@@ -14,20 +14,15 @@ namespace {
 const char* const idCaption = "构件编号";
 const char* const resultCaptions[] = {"结果一", "结果二", "结论"};
 
-std::string csvField(const std::string& text, char separator) {
-    if (text.find_first_of(std::string(1, separator) + "\"\r\n") == std::string::npos) return text;
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
         quoted += c;
     }
     return quoted + "\"";
-}
-
-std::string row(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + csvField(fields[i], ',');
-    return line + "\r\n";
 }
 
 // A header as it is matched: ASCII letters in lower case, blanks dropped.
@@ -54,6 +49,12 @@ std::string recordRefusal(Kind kind, const form::Fields& inputs) {
 }
 
 }  // namespace
+
+std::string csvRow(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + csvField(fields[i]);
+    return line + "\r\n";
+}
 
 const std::vector<Column>& columnsOf(Kind kind) {
     static const std::vector<Column> bendingColumns = {
@@ -94,7 +95,7 @@ std::string exportTable(const Project& project, Kind kind) {
         captions.push_back(r);
         units.push_back("");
     }
-    std::string table = "\xEF\xBB\xBF" + row(captions) + row(units);
+    std::string table = utf8Bom + csvRow(captions) + csvRow(units);
     for (const Member& m : project.members) {
         if (m.kind != kind) continue;
         std::vector<std::string> fields{m.id};
@@ -105,13 +106,13 @@ std::string exportTable(const Project& project, Kind kind) {
         const Result r = m.result.value_or(Result{});
         for (std::size_t i = 0; i < 2; ++i) fields.push_back(i < r.figures.size() ? r.figures[i] : std::string());
         fields.push_back(r.verdict);
-        table += row(fields);
+        table += csvRow(fields);
     }
     return table;
 }
 
 std::vector<std::vector<std::string>> parseRows(std::string_view text, char separator) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(utf8Bom)) text.remove_prefix(3);
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> fields;
     std::string field;

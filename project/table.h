@@ -35,6 +35,13 @@ struct Imported {
 // the project.
 Imported importTable(Project& project, Kind kind, std::string_view text, char separator = ',');
 
+// The byte-order mark that opens a CSV file, for Excel and WPS to read it
+// as UTF-8.
+inline constexpr const char* utf8Bom = "\xEF\xBB\xBF";
+// A CSV row, CR LF ended: a field quoted when it holds a comma, a quote or
+// a line end.
+std::string csvRow(const std::vector<std::string>& fields);
+
 // The rows of a CSV or tab-separated text, its fields unquoted.
 std::vector<std::vector<std::string>> parseRows(std::string_view text, char separator);
 
