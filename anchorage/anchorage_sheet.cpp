@@ -11,7 +11,8 @@
 
 namespace anchorage {
 
-AnchorageSheet::AnchorageSheet(form::Services& host) : FormCore(host, anchorageForm()) {
+AnchorageSheet::AnchorageSheet(form::Services& host)
+    : MemberSheet(host, anchorageForm(), form::Window::anchorage) {
     onOptionClick(ctl::seismicZone, &AnchorageSheet::chooseSeismicZone);
     onOptionClick(ctl::barForce, &AnchorageSheet::chooseBarForce);
     onClick(ctl::showDiagram, &AnchorageSheet::showDiagram);

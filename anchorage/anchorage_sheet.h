@@ -9,15 +9,18 @@
 #include "anchorage/anchorage_book.h"
 #include "anchorage/anchorage_design.h"
 #include "anchorage/anchorage_input.h"
-#include "form/form_core.h"
+#include "form/member_sheet.h"
 
 namespace anchorage {
 
 const ui::Form& anchorageForm();
 
-class AnchorageSheet final : public form::FormCore {
+class AnchorageSheet final : public form::MemberSheet {
 public:
     explicit AnchorageSheet(form::Services& services);
+
+    // The inputs as fields (a project's member), and back.
+    form::Fields memberFields() const override { return toFields(read()); }
 
     // The inputs as they stand: the boxes' texts, the options' rows and
     // choices.
@@ -39,6 +42,11 @@ public:
 
 private:
     void formLoad() override;
+    bool enterFields(const form::Fields& inputs, std::string& why) override {
+        const std::optional<SheetInput> in = fromFields(inputs, &why);
+        if (in) enter(*in);
+        return in.has_value();
+    }
     void chooseSeismicZone(int index);  // the seismic-zone options
     void chooseBarForce(int index);     // the tension or compression options
     void showDiagram();

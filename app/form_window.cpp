@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +124,8 @@ void FormWindow::build() {
             w->setToolTip(QStringLiteral("<p>") + qs(c.description).toHtmlEscaped() + QStringLiteral("</p>"));
             w->setAccessibleDescription(qs(c.description));
         }
-        if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option)
+        if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option ||
+            c.kind == ui::Kind::Table)
             w->installEventFilter(this);
         controls_.insert(qs(c.name()), w);
         byWidget_.insert(w, &c);
@@ -154,8 +157,71 @@ QWidget* FormWindow::buildControl(const ui::Control& c, QWidget* parent) {
     }
     case ui::Kind::Frame: return makeFrame(c, parent);
     case ui::Kind::Picture: return makePicture(c, parent);
+    case ui::Kind::Table: return makeTable(c, parent);
     }
     return new QWidget(parent);
+}
+
+QWidget* FormWindow::makeTable(const ui::Control& c, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(c.columns.size()), parent);
+    QStringList headings;
+    for (const ui::Column& column : c.columns) headings << qs(column.caption);
+    table->setHorizontalHeaderLabels(headings);
+    for (int i = 0; i < static_cast<int>(c.columns.size()); ++i)
+        table->setColumnWidth(i, ui::pixels(c.columns[static_cast<std::size_t>(i)].width));
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setSectionsClickable(true);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    connect(table, &QTableWidget::currentCellChanged, this,
+            [this, &c](int row, int, int previous, int) {
+                if (row != previous) session_.rowSelected(c, row);
+            });
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, &c](int row, int) { session_.rowOpened(c, row); });
+    connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &c](int column) { session_.columnClicked(c, column); });
+    return table;
+}
+
+void FormWindow::showRows(const ui::Control& c, const form::FormCore::Rows& rows) {
+    auto* table = qobject_cast<QTableWidget*>(controls_.value(qs(c.name())));
+    if (!table) return;
+    const QSignalBlocker block(table);
+    table->clearSelection();
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+        for (int col = 0; col < table->columnCount(); ++col) {
+            const QString cell = col < static_cast<int>(row.size()) ? qs(row[static_cast<std::size_t>(col)]) : QString();
+            if (QTableWidgetItem* item = table->item(r, col)) {
+                if (item->text() != cell) item->setText(cell);
+            } else {
+                table->setItem(r, col, new QTableWidgetItem(cell));
+            }
+        }
+    }
+}
+
+void FormWindow::showSelectedRow(const ui::Control& c, int row) {
+    auto* table = qobject_cast<QTableWidget*>(controls_.value(qs(c.name())));
+    if (!table) return;
+    const QSignalBlocker block(table);
+    if (row < 0) {
+        table->clearSelection();
+        table->setCurrentCell(-1, -1);
+        return;
+    }
+    table->setCurrentCell(row, 0);
+    table->selectRow(row);
+    table->scrollToItem(table->item(row, 0));
+}
+
+void FormWindow::showTitle(const std::string& title) {
+    if (windowTitle() != qs(title)) setWindowTitle(qs(title));
 }
 
 void FormWindow::addCommands() {
@@ -293,6 +359,13 @@ void FormWindow::focus(const ui::Control& c) {
 const ui::Control* FormWindow::focused() const { return byWidget_.value(focusWidget(), nullptr); }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
+    // The user's close box: the core decides, and the host closes the
+    // window if it may.
+    if (!closingForHost_ && !closed_) {
+        event->ignore();
+        session_.closeRequested();
+        return;
+    }
     closed_ = true;
     QWidget::closeEvent(event);
     emit closing();

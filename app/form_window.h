@@ -31,6 +31,11 @@ public:
 
     // True once the window has been closed.
     bool isClosed() const { return closed_; }
+    // Closes the window for the host (the close box asks the core first).
+    void closeForHost() {
+        closingForHost_ = true;
+        close();
+    }
 
     // Makes every widget show the core's present state.
     void refresh() { session_.refresh(); }
@@ -54,9 +59,13 @@ private:
     void focus(const ui::Control& c) override;
     const ui::Control* focused() const override;
     void finishEditLater() override;
+    void showRows(const ui::Control& table, const form::FormCore::Rows& rows) override;
+    void showSelectedRow(const ui::Control& table, int row) override;
+    void showTitle(const std::string& title) override;
 
     void build();
     QWidget* buildControl(const ui::Control& c, QWidget* parent);
+    QWidget* makeTable(const ui::Control& c, QWidget* parent);
     // The window's commands on their keys and in their buttons' context
     // menus.
     void addCommands();
@@ -76,6 +85,7 @@ private:
     QHash<QWidget*, const ui::Control*> byWidget_;
     QPixmap background_;  // at the device pixel ratio last painted
     bool closed_ = false;
+    bool closingForHost_ = false;
     bool awaitingRelease_ = false;  // an edit ended while a mouse button was held
 };
 

@@ -10,7 +10,10 @@
 
 namespace app {
 
-void registerForms(QtServices& services) { program::addProgramWindows(services.catalogue()); }
+void registerForms(QtServices& services) {
+    program::startProject(services);
+    program::addProgramWindows(services.catalogue());
+}
 
 int runProgram() {
     QApplication::setApplicationName(QString::fromUtf8(form::appTitle));

@@ -175,7 +175,7 @@ public:
         show();
     }
     void close() override {
-        if (!window_->isClosed()) window_->close();
+        if (!window_->isClosed()) window_->closeForHost();
     }
     void refresh() override { window_->refresh(); }
 
@@ -302,6 +302,20 @@ std::optional<std::string> QtServices::showSaveDialog(const std::string& initial
     // earlier runs.
     dialog.setDirectory(folder.empty() ? QDir::currentPath() : qs(folder));
     dialog.selectFile(qs(initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtServices::showOpenDialog(const std::string& fileType, const std::string& pattern,
+                                                      const std::string& folder) {
+    QFileDialog dialog(activeParent(), qs(form::dialog::openTitle));
+    dialog.setObjectName(QStringLiteral("open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(qs(fileType) + QStringLiteral(" (") + qs(pattern) + QStringLiteral(")"));
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setDirectory(folder.empty() ? QDir::currentPath() : qs(folder));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
 }

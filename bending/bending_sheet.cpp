@@ -8,7 +8,8 @@
 
 namespace bending {
 
-BendingSheet::BendingSheet(form::Services& host) : FormCore(host, bendingForm()) {
+BendingSheet::BendingSheet(form::Services& host)
+    : MemberSheet(host, bendingForm(), form::Window::bending) {
     // The material options select the row their caption names.
     onOptionRow(ctl::concrete, materials::concrete, concrete_);
     onOptionRow(ctl::steel, materials::steelBar, steel_);

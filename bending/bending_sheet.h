@@ -11,7 +11,7 @@
 #include "bending/bending_design.h"
 #include "bending/bending_input.h"
 #include "numbers/datetime.h"
-#include "form/form_core.h"
+#include "form/member_sheet.h"
 #include "materials/materials.h"
 #include "report/report_writer.h"
 
@@ -19,9 +19,12 @@ namespace bending {
 
 const ui::Form& bendingForm();
 
-class BendingSheet final : public form::FormCore {
+class BendingSheet final : public form::MemberSheet {
 public:
     explicit BendingSheet(form::Services& services);
+
+    // The inputs as fields (a project's member), and back.
+    form::Fields memberFields() const override { return toFields(read()); }
 
     // The inputs as they stand: the boxes' texts, the options' rows.
     SheetInput read() const;
@@ -49,6 +52,11 @@ public:
 
 private:
     void formLoad() override;
+    bool enterFields(const form::Fields& inputs, std::string& why) override {
+        const std::optional<SheetInput> in = fromFields(inputs, &why);
+        if (in) enter(*in);
+        return in.has_value();
+    }
     void calculate();  // the calculate button
     void showCalculation();
     report::BeamReport report() const;

@@ -49,5 +49,14 @@ inline constexpr const char* bookFileSuffix = "计算书.rtf";
 inline constexpr const char* bookExists = "计算书已存在,是否覆盖？";
 inline constexpr const char* bookNotSaved = "计算书保存失败：";
 
+// The project (工程): the sheet's command that saves its inputs as a
+// member, and the project file's open and save dialogs.
+inline constexpr const char* saveToProjectCommand = "保存到工程";
+inline constexpr const char* projectFileType = "工程文件";
+inline constexpr const char* projectFiles = "*.jgproj";
+inline constexpr const char* tableFileType = "CSV表格";
+inline constexpr const char* tableFiles = "*.csv";
+inline constexpr const char* openTitle = "打开";
+
 }  // namespace dialog
 }  // namespace form

@@ -37,6 +37,13 @@ std::optional<std::string> FaceServices::saveFileDialog(const std::string& initi
     return chosen;
 }
 
+std::optional<std::string> FaceServices::openFileDialog(const std::string& fileType, const std::string& pattern) {
+    host_.refreshAll();
+    std::optional<std::string> chosen = showOpenDialog(fileType, pattern, folder_);
+    if (chosen) rememberFolderOf(*chosen);
+    return chosen;
+}
+
 void FaceServices::runDialog(DialogCore& dialog) {
     host_.refreshAll();
     showDialog(dialog);

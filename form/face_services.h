@@ -29,6 +29,7 @@ public:
     std::optional<std::string> saveDialog(const std::string& initialName, const std::string& fileType) final;
     std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
                                               const std::string& pattern) final;
+    std::optional<std::string> openFileDialog(const std::string& fileType, const std::string& pattern) final;
     void runDialog(DialogCore& dialog) final;
     bool printReport(const std::string& documentName, const std::string& utf8Text) final;
     void openWindow(Window window) final;
@@ -48,6 +49,9 @@ protected:
     // listing the files of `pattern` ("*.rtf") under `fileType`.
     virtual std::optional<std::string> showSaveDialog(const std::string& initialName, const std::string& fileType,
                                                       const std::string& pattern, const std::string& folder) = 0;
+    // The open dialog, in `folder` (empty: the working folder).
+    virtual std::optional<std::string> showOpenDialog(const std::string& fileType, const std::string& pattern,
+                                                      const std::string& folder) = 0;
     // Shows the dialog's window modally, the other windows waiting, until
     // the core has finished or the window is closed; its events go through
     // host().deliver, and the face registers the window with

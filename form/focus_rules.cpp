@@ -12,7 +12,8 @@ struct Point {
 };
 
 bool takesFocus(const ui::Control& c) {
-    return c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option;
+    return c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option ||
+           c.kind == ui::Kind::Table;
 }
 
 const ui::Control* named(const ui::Form& form, const std::string& name) {

@@ -9,7 +9,7 @@
 
 namespace form {
 
-FormCore::FormCore(Services& services, const ui::Form& form) : services_(services), form_(form) {
+FormCore::FormCore(Services& services, const ui::Form& form) : services_(services), form_(form), title_(form.caption) {
     for (const ui::Control& c : form_.controls) {
         State s;
         s.desc = &c;
@@ -89,6 +89,61 @@ void FormCore::setTextOf(const std::string& control, const std::string& text) {
         auto it = change_.find(control);
         if (it != change_.end()) it->second();
     }
+}
+
+const FormCore::Rows& FormCore::rows(ui::Ref table) const { return state(table.name()).rows; }
+int FormCore::selectedRow(ui::Ref table) const { return state(table.name()).selected; }
+
+void FormCore::setTitle(std::string title) {
+    if (title_ == title) return;
+    title_ = std::move(title);
+    ++revision_;
+}
+
+void FormCore::setRows(ui::Table table, Rows rows) {
+    State& s = stateOf(table, ui::Kind::Table);
+    if (s.rows == rows) return;
+    s.rows = std::move(rows);
+    if (s.selected >= static_cast<int>(s.rows.size())) s.selected = s.rows.empty() ? -1 : static_cast<int>(s.rows.size()) - 1;
+    ++revision_;
+}
+
+void FormCore::selectRow(ui::Table table, int row) {
+    State& s = stateOf(table, ui::Kind::Table);
+    if (row < -1 || row >= static_cast<int>(s.rows.size())) row = -1;
+    if (s.selected == row) return;
+    s.selected = row;
+    ++revision_;
+}
+
+void FormCore::onRowOpened(ui::Table table, std::function<void(int)> handler) {
+    stateOf(table, ui::Kind::Table);
+    rowOpened_[table] = std::move(handler);
+}
+
+void FormCore::onColumnClicked(ui::Table table, std::function<void(int)> handler) {
+    stateOf(table, ui::Kind::Table);
+    columnClicked_[table] = std::move(handler);
+}
+
+void FormCore::userSelectedRow(ui::Ref table, int row) {
+    finishEdit();
+    selectRow(ui::Table{stateOf(table.name(), ui::Kind::Table).desc->array.c_str()}, row);
+}
+
+void FormCore::userOpenedRow(ui::Ref table, int row) {
+    finishEdit();
+    const State& s = stateOf(table.name(), ui::Kind::Table);
+    if (row < 0 || row >= static_cast<int>(s.rows.size())) return;
+    selectRow(ui::Table{s.desc->array.c_str()}, row);
+    if (auto it = rowOpened_.find(table.name()); it != rowOpened_.end()) it->second(row);
+}
+
+void FormCore::userClickedColumn(ui::Ref table, int column) {
+    finishEdit();
+    const State& s = stateOf(table.name(), ui::Kind::Table);
+    if (column < 0 || column >= static_cast<int>(s.desc->columns.size())) return;
+    if (auto it = columnClicked_.find(table.name()); it != columnClicked_.end()) it->second(column);
 }
 
 void FormCore::setVisible(ui::Ref control, bool visible) {

@@ -62,8 +62,16 @@ public:
     // The user ran one of the window's commands (its key, or its context
     // menu); an edit that has ended is finished first.
     void userCommand(const Command& command);
-    // The user closed the window (its close box).
-    void userClosed() { closeSelf(); }
+    // The user closed the window (its close box): it closes unless
+    // mayClose() says otherwise.
+    void userClosed() {
+        if (mayClose()) closeSelf();
+    }
+    // A table's row chosen by the user (-1: none), a row opened (a double
+    // click, Enter), a column's heading clicked.
+    void userSelectedRow(ui::Ref table, int row);
+    void userOpenedRow(ui::Ref table, int row);
+    void userClickedColumn(ui::Ref table, int column);
 
     // The layout's entry of the control of that name, for tools and tests
     // that take names from outside (a recorded event, a fuzzer's choice); a
@@ -77,6 +85,12 @@ public:
     // A result field drawn greyed: its calculation no longer stands for the
     // inputs shown.
     bool dimmed(ui::Ref control) const;
+    // A table's rows (each a text per column) and its chosen row (-1: none).
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows& rows(ui::Ref table) const;
+    int selectedRow(ui::Ref table) const;
+    // The window's title: the layout's caption unless the core set another.
+    const std::string& title() const { return title_; }
     // Grows by one at every change of any control's state.
     std::uint64_t revision() const { return revision_; }
     // The control the sheet last asked to have the focus (a box with its
@@ -87,6 +101,16 @@ public:
 
 protected:
     virtual void formLoad() = 0;
+    // Asked when the user closes the window: whether it may close (a window
+    // holding unsaved work asks first).
+    virtual bool mayClose() { return true; }
+
+    void setTitle(std::string title);
+    // Shows the rows of a table; the chosen row is kept when it still is one.
+    void setRows(ui::Table table, Rows rows);
+    void selectRow(ui::Table table, int row);
+    void onRowOpened(ui::Table table, std::function<void(int)> handler);
+    void onColumnClicked(ui::Table table, std::function<void(int)> handler);
 
     Services& services() { return services_; }
 
@@ -206,6 +230,8 @@ private:
         bool visible = true;
         bool checked = false;
         bool dimmed = false;
+        Rows rows;         // a table's
+        int selected = -1;  // a table's chosen row
     };
     enum class Result { None, Fresh, Stale };
     void dimResults(bool dim);
@@ -222,7 +248,8 @@ private:
     const ui::Form& form_;
     std::map<std::string, State> states_;
     std::map<std::string, std::function<void()>> change_, click_, editFinished_;
-    std::map<std::string, std::function<void(int)>> optionClick_;
+    std::map<std::string, std::function<void(int)>> optionClick_, rowOpened_, columnClicked_;
+    std::string title_;
     std::uint64_t revision_ = 0;
     Result result_ = Result::None;
     std::vector<std::string> resultFields_;

@@ -18,7 +18,7 @@ std::vector<std::string> readingOrder(const Form& form) {
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const Control& c = form.controls[i];
         // An option group is one stop, at its frame; its members are not.
-        if (c.kind != Kind::TextBox && c.kind != Kind::Button && c.kind != Kind::Frame) continue;
+        if (c.kind != Kind::TextBox && c.kind != Kind::Button && c.kind != Kind::Frame && c.kind != Kind::Table) continue;
         int left = c.left, top = c.top;
         if (auto it = frames.find(c.parent); it != frames.end()) {
             left += it->second->left;

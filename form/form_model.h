@@ -28,6 +28,8 @@ enum class Kind {
     Option,   // option button, exclusive with the options of the same parent
     Frame,    // untitled group box holding options
     Picture,  // picture box showing `picture`
+    Table,    // rows of text under column headings; a row is chosen, opened (double click, Enter) and
+              // the rows are sorted by a heading's click
 };
 
 enum class Align { Left, Center };
@@ -45,6 +47,7 @@ using Label = Id<Kind::Label>;
 using Button = Id<Kind::Button>;
 using Group = Id<Kind::Frame>;
 using Picture = Id<Kind::Picture>;
+using Table = Id<Kind::Table>;
 
 // A member of a control array, by the array and its index: "Option1_9".
 template <Kind K> struct MemberId {
@@ -94,6 +97,12 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 // the inputs shown (FormCore::dimmed).
 inline constexpr Rgb dimmedText = 0x808080;
 
+// A column of a table: its heading and its width in twips.
+struct Column {
+    std::string caption;
+    int width = 0;
+};
+
 struct Control {
     std::string array;  // name of the control or of its control array
     int index = -1;     // member index in the array, -1 for a single control
@@ -112,6 +121,7 @@ struct Control {
     std::string picture;     // asset name for a picture box or graphical button
     std::string accessibleName;  // for screen readers; empty: the caption
     std::string description;     // tooltip and accessible description: symbol, unit, use
+    std::vector<Column> columns;  // a table's columns
 
     // The control's name: "Text1", or "Option1_9" for member 9 of Option1.
     std::string name() const {

@@ -2,6 +2,7 @@
 // Everything a sheet needs from outside itself: message boxes, the question
 // and input boxes, the save and print dialogs, files, the clock, and opening
 // or closing windows. The Qt layer implements it; tests use a scripted fake.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "numbers/datetime.h"
 #include "form/dialog_texts.h"
 #include "form/project_info.h"
+#include "form/project_port.h"
 #include "form/windows.h"
 #include "files/file_system.h"
 
@@ -40,6 +42,13 @@ public:
         (void)pattern;
         return saveDialog(initialName, fileType);
     }
+    // Modal open dialog listing the files of `pattern` ("*.jgproj") under
+    // `fileType`; the chosen path, or nullopt on Cancel.
+    virtual std::optional<std::string> openFileDialog(const std::string& fileType, const std::string& pattern) {
+        (void)fileType;
+        (void)pattern;
+        return std::nullopt;
+    }
     // Shows a dialog's window (its core loaded) modally, until the core has
     // finished or the user closes the window, which dismisses the core. A
     // face without such windows dismisses it at once.
@@ -62,8 +71,14 @@ public:
     // The project block of the calculation books, as last given in this run.
     ProjectInfo& bookProject() { return bookProject_; }
 
+    // The open project the sheets save their members to; none in a run
+    // without projects (a test of one sheet).
+    ProjectPort* project() { return project_.get(); }
+    void adoptProject(std::unique_ptr<ProjectPort> project) { project_ = std::move(project); }
+
 private:
     ProjectInfo bookProject_;
+    std::unique_ptr<ProjectPort> project_;
 };
 
 }  // namespace form

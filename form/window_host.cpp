@@ -47,6 +47,8 @@ void WindowHost::open(Window window) {
     WindowView& shown = *view;
     open_.push_back({window, std::move(core), std::move(view)});
     handling([&loaded] { loaded.load(); });
+    for (Entry& e : open_)
+        if (e.view.get() == &shown) e.shown = loaded.revision();
     shown.refresh();
     shown.show();
 }
@@ -63,7 +65,7 @@ void WindowHost::close(Window window) {
 }
 
 void WindowHost::refreshAll() {
-    for (const Entry& e : open_) e.view->refresh();
+    for (Entry& e : open_) show(e);
     for (const auto& [core, view] : modal_) view->refresh();
 }
 
@@ -73,10 +75,15 @@ void WindowHost::endModal(FormCore& dialog) {
     std::erase_if(modal_, [&dialog](const auto& entry) { return entry.first == &dialog; });
 }
 
+void WindowHost::show(Entry& e) {
+    e.shown = e.core->revision();
+    e.view->refresh();
+}
+
 void WindowHost::deliver(FormCore& core, const std::function<void()>& event) {
     handling(event);
-    for (const Entry& e : open_)
-        if (e.core.get() == &core) e.view->refresh();
+    for (Entry& e : open_)
+        if (e.core.get() == &core || e.core->revision() != e.shown) show(e);
     for (const auto& [dialog, view] : modal_)
         if (dialog == &core) view->refresh();
 }

@@ -10,6 +10,7 @@
 // - when a window other than the main menu closes and leaves none of the
 //   program's windows open, the menu comes back at its first page; the
 //   program ends when its last window, then the menu, closes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,7 +76,9 @@ public:
     void beginModal(FormCore& dialog, WindowView& view);
     void endModal(FormCore& dialog);
     // Runs an event the user gave the window of `core` (the face forwards
-    // every edit, click and key through here), then shows its state.
+    // every edit, click and key through here), then shows its state, and
+    // the state of any other window the event changed (a sheet saved to
+    // the project changes the project's table).
     void deliver(FormCore& core, const std::function<void()>& event);
 
 private:
@@ -83,7 +86,9 @@ private:
         Window window;
         std::unique_ptr<FormCore> core;
         std::unique_ptr<WindowView> view;  // goes before its core
+        std::uint64_t shown = 0;           // the core's revision it last showed
     };
+    static void show(Entry& e);
     const Entry* find(Window window) const;
     // Runs `event` as one handled event: windows closed meanwhile wait.
     void handling(const std::function<void()>& event);

@@ -32,7 +32,17 @@ void WindowSession::refresh() {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ui::Control& c = controls[i];
             Shown& shown = shown_[i];
-            if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture &&
+            if (c.kind == ui::Kind::Table) {
+                if (!shownOnce_ || shown.rows != core_.rows(c)) {
+                    shown.rows = core_.rows(c);
+                    port_.showRows(c, shown.rows);
+                    shown.selected = -2;  // the face's selection went with the rows
+                }
+                if (shown.selected != core_.selectedRow(c)) {
+                    shown.selected = core_.selectedRow(c);
+                    port_.showSelectedRow(c, shown.selected);
+                }
+            } else if (c.kind != ui::Kind::Frame && c.kind != ui::Kind::Picture &&
                 (!shownOnce_ || shown.text != core_.text(c))) {
                 shown.text = core_.text(c);
                 port_.showText(c, shown.text);
@@ -51,6 +61,10 @@ void WindowSession::refresh() {
                 shown.dimmed = core_.dimmed(c);
                 port_.showDimmed(c, shown.dimmed);
             }
+        }
+        if (!shownOnce_ || shownTitle_ != core_.title()) {
+            shownTitle_ = core_.title();
+            port_.showTitle(shownTitle_);
         }
         shownOnce_ = true;
         shownRevision_ = core_.revision();
@@ -94,6 +108,21 @@ void WindowSession::edited(const ui::Control& box, const std::string& text) {
 
 void WindowSession::clicked(const ui::Control& control) {
     deliver_([&] { core_.userClicked(control); });
+}
+
+void WindowSession::rowSelected(const ui::Control& table, int row) {
+    // What the face shows is what the user chose.
+    for (std::size_t i = 0; i < core_.form().controls.size(); ++i)
+        if (&core_.form().controls[i] == &table) shown_[i].selected = row;
+    deliver_([&] { core_.userSelectedRow(table, row); });
+}
+
+void WindowSession::rowOpened(const ui::Control& table, int row) {
+    deliver_([&] { core_.userOpenedRow(table, row); });
+}
+
+void WindowSession::columnClicked(const ui::Control& table, int column) {
+    deliver_([&] { core_.userClickedColumn(table, column); });
 }
 
 void WindowSession::editEnded(const ui::Control& box) {
@@ -172,6 +201,10 @@ bool WindowSession::key(Key key) {
     case Key::Enter:
     case Key::Space:
         if (!focused) return false;
+        if (key == Key::Enter && focused->kind == ui::Kind::Table) {
+            rowOpened(*focused, core_.selectedRow(*focused));
+            return true;
+        }
         if (focused->kind == ui::Kind::Button || focused->kind == ui::Kind::Option) {
             clicked(*focused);
             return true;

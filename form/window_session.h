@@ -33,6 +33,11 @@ public:
     virtual void setFocusTaking(const ui::Control& control, FocusTaking taking, bool inGroup) = 0;
     // Gives the control the focus, a text box's text selected.
     virtual void focus(const ui::Control& control) = 0;
+    // A table's rows, none chosen; then the chosen row (-1: none).
+    virtual void showRows(const ui::Control& table, const FormCore::Rows& rows) = 0;
+    virtual void showSelectedRow(const ui::Control& table, int row) = 0;
+    // The window's title.
+    virtual void showTitle(const std::string& title) = 0;
     // The control of this window that holds the focus while the window is
     // active, or nullptr.
     virtual const ui::Control* focused() const = 0;
@@ -65,6 +70,11 @@ public:
     // --- the user's gestures, as the face reports them ---
     void edited(const ui::Control& box, const std::string& text);
     void clicked(const ui::Control& control);
+    // A table's row chosen (-1: none), opened (a double click), a column's
+    // heading clicked. Enter on a table opens its chosen row.
+    void rowSelected(const ui::Control& table, int row);
+    void rowOpened(const ui::Control& table, int row);
+    void columnClicked(const ui::Control& table, int column);
     // The focus left a text box, or Enter was pressed in it: its edit has
     // ended. Its finish waits until the face calls finishEdit, once the
     // gesture that ended it is over (no mouse button held), so that a
@@ -92,6 +102,8 @@ private:
     struct Shown {
         std::string text;
         bool checked = false, visible = false, dimmed = false;
+        FormCore::Rows rows;
+        int selected = -2;
     };
     bool takes(const ui::Control& control, bool byTab) const;
     const ui::Control* named(const std::string& name) const;
@@ -104,6 +116,7 @@ private:
     Deliver deliver_;
     std::vector<Shown> shown_;  // by the control's place in the layout
     bool shownOnce_ = false;
+    std::string shownTitle_;
     std::uint64_t shownRevision_ = 0;
     std::uint64_t shownFocusRequests_ = 0;
     std::vector<ControlFocus> rules_;  // in the layout's order of the controls that take the focus

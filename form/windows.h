@@ -19,9 +19,10 @@ public:
     static const Window column;           // Form7, the column sheet
     static const Window rebarArea;        // Form8, the rebar area calculator
     static const Window anchorage;        // Form9, the anchorage sheet
+    static const Window project;          // Form10, the project (工程) and its members
 
     // Every window, in the order of their names.
-    static const std::array<Window, 9>& all();
+    static const std::array<Window, 10>& all();
     // The window of that name, if it is one (for tools and tests that take
     // names from outside).
     static std::optional<Window> named(std::string_view name);
@@ -43,10 +44,11 @@ inline constexpr Window Window::bondingFormLegend{"Form6"};
 inline constexpr Window Window::column{"Form7"};
 inline constexpr Window Window::rebarArea{"Form8"};
 inline constexpr Window Window::anchorage{"Form9"};
+inline constexpr Window Window::project{"Form10"};
 
-inline const std::array<Window, 9>& Window::all() {
-    static constexpr std::array<Window, 9> windows = {menu,   about,     bending,   shear,    uHoopLegend,
-                                                      bondingFormLegend, column, rebarArea, anchorage};
+inline const std::array<Window, 10>& Window::all() {
+    static constexpr std::array<Window, 10> windows = {menu,   about,     bending,   shear,    uHoopLegend,
+                                                      bondingFormLegend, column, rebarArea, anchorage, project};
     return windows;
 }
 

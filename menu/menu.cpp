@@ -23,6 +23,8 @@ Menu::Menu(form::Services& host) : FormCore(host, menuForm()) {
     });
     // The anchorage sheet opens beside the menu, which stays on its page.
     onClick(ctl::anchorage, [this] { this->services().openWindow(form::Window::anchorage); });
+    // So does the project.
+    onClick(ctl::project, [this] { this->services().openWindow(form::Window::project); });
     onClick(ctl::banner, [this] {
         this->services().openWindow(form::Window::about);
         closeSelf();
@@ -41,6 +43,7 @@ void Menu::carbonFibrePage() {
     show(ctl::shear);
     hide(ctl::carbonFibre);
     hide(ctl::anchorage);
+    hide(ctl::project);
     show(ctl::titles.member(1));
     hide(ctl::titles.member(0));
     show(ctl::back);
@@ -52,6 +55,7 @@ void Menu::startPage() {
     hide(ctl::column);
     show(ctl::carbonFibre);
     show(ctl::anchorage);
+    show(ctl::project);
     hide(ctl::back);
     hide(ctl::titles.member(1));
     show(ctl::titles.member(0));

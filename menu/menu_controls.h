@@ -15,6 +15,7 @@ inline constexpr ui::Button shear{"Command2"};        // opens Form4
 inline constexpr ui::Button back{"Command6"};         // back to the start page
 inline constexpr ui::Button column{"Command3"};       // opens Form7; never shown
 inline constexpr ui::Label banner{"Label3"};          // opens form2
+inline constexpr ui::Button project{"Command7"};      // opens Form10, the project, beside the menu
 
 }  // namespace menu::ctl
 

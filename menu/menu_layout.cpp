@@ -38,13 +38,14 @@ const ui::Form& menuForm() {
         f.controls.push_back(menuButton(ctl::shear, "梁抗剪加固", 3240, 4440, 2295));
         f.controls.push_back(menuButton(ctl::back, "返回上级菜单", 3240, 5880, 2415));
         f.controls.push_back(menuButton(ctl::column, "柱  加  固", 600, 6960, 2175));
+        f.controls.push_back(menuButton(ctl::project, "工    程", 3240, 6600, 2175));
         Control banner = ui::make(Kind::Label, ctl::banner, "桐 岚 特 种 结 构 工 作 室", 1080, 8280, 7095, 615)
                              .withFont({"隶书", 26.25, false})
                              .colours(0xFFFF00, 0x0000C0)
                              .centred();
         banner.clickable = true;
         f.controls.push_back(banner);
-        f.tabOrder = {ctl::bending, ctl::shear, ctl::column, ctl::carbonFibre, ctl::anchorage, ctl::back};
+        f.tabOrder = {ctl::bending, ctl::shear, ctl::column, ctl::carbonFibre, ctl::anchorage, ctl::project, ctl::back};
         return f;
     }();
     return form;

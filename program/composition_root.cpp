@@ -4,6 +4,7 @@
 #include "bending/bending_sheet.h"
 #include "column/column_sheet.h"
 #include "menu/menu.h"
+#include "project/project_window.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_legends.h"
 #include "shear/shear_sheet.h"
@@ -16,7 +17,15 @@ template <class Core> form::WindowCatalogue::Factory make() {
     return [](form::Services& services) { return std::make_unique<Core>(services); };
 }
 
+// The program's project, given to the services once.
+project::ProjectSession& sessionOf(form::Services& services) {
+    if (!services.project()) services.adoptProject(std::make_unique<project::ProjectSession>(services));
+    return dynamic_cast<project::ProjectSession&>(*services.project());
+}
+
 }  // namespace
+
+void startProject(form::Services& services) { sessionOf(services); }
 
 void addProgramWindows(form::WindowCatalogue& catalogue) {
     using W = form::Window;
@@ -29,6 +38,9 @@ void addProgramWindows(form::WindowCatalogue& catalogue) {
     catalogue.add(W::column, make<column::ColumnSheet>());
     catalogue.add(W::anchorage, make<anchorage::AnchorageSheet>());
     catalogue.add(W::rebarArea, make<rebar_area::RebarAreaSheet>());
+    catalogue.add(W::project, [](form::Services& services) {
+        return std::make_unique<project::ProjectWindow>(services, sessionOf(services));
+    });
 }
 
 }  // namespace program

@@ -7,5 +7,8 @@ namespace program {
 
 // Adds each of the program's windows to `catalogue` under its own name.
 void addProgramWindows(form::WindowCatalogue& catalogue);
+// Gives the services the program's project, which the sheets save their
+// members to and the project window shows: once, before a window opens.
+void startProject(form::Services& services);
 
 }  // namespace program

@@ -8,7 +8,8 @@
 
 namespace shear {
 
-ShearSheet::ShearSheet(form::Services& host) : FormCore(host, shearForm()) {
+ShearSheet::ShearSheet(form::Services& host)
+    : MemberSheet(host, shearForm(), form::Window::shear) {
     onChange(ctl::layers, &ShearSheet::layersChanged);
     onChange(ctl::stirrupDiameter, [this] { diameterPending_ = true; });
     onEditFinished(ctl::stirrupDiameter, [this] { checkDiameter(); });

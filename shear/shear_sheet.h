@@ -9,7 +9,7 @@
 #include <string>
 
 #include "numbers/datetime.h"
-#include "form/form_core.h"
+#include "form/member_sheet.h"
 #include "materials/materials.h"
 #include "report/report_writer.h"
 #include "shear/shear_book.h"
@@ -20,9 +20,12 @@ namespace shear {
 
 const ui::Form& shearForm();
 
-class ShearSheet final : public form::FormCore {
+class ShearSheet final : public form::MemberSheet {
 public:
     explicit ShearSheet(form::Services& services);
+
+    // The inputs as fields (a project's member), and back.
+    form::Fields memberFields() const override { return toFields(read()); }
 
     // The inputs as they stand: the boxes' texts, the options' rows and
     // choices, the distance last answered.
@@ -56,6 +59,11 @@ public:
 
 private:
     void formLoad() override;
+    bool enterFields(const form::Fields& inputs, std::string& why) override {
+        const std::optional<SheetInput> in = fromFields(inputs, &why);
+        if (in) enter(*in);
+        return in.has_value();
+    }
     void layersChanged();  // the layers box
     // The stirrup diameter is checked once its edit is finished; whether it
     // passed (a diameter below 4 is said and reset to 6).

@@ -18,6 +18,7 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> savePaths;
+    std::deque<std::optional<std::string>> openPaths;
     // The answers to dialogs: what the boxes are typed full of before OK
     // (the project dialog's five boxes in their order), or nullopt for the
     // window closed.
@@ -34,7 +35,7 @@ public:
     struct SaveRequest {
         std::string initialName, fileType, pattern = form::dialog::reportFiles;
     };
-    std::vector<SaveRequest> saveRequests;
+    std::vector<SaveRequest> saveRequests, openRequests;
     struct PrintRequest {
         std::string documentName, text;
     };
@@ -61,6 +62,10 @@ public:
                                               const std::string& pattern) override {
         saveRequests.push_back({initialName, fileType, pattern});
         return take(savePaths, std::optional<std::string>{});
+    }
+    std::optional<std::string> openFileDialog(const std::string& fileType, const std::string& pattern) override {
+        openRequests.push_back({"", fileType, pattern});
+        return take(openPaths, std::optional<std::string>{});
     }
     void runDialog(form::DialogCore& dialog) override {
         if (auto* project = dynamic_cast<form::ProjectDialog*>(&dialog)) dialogs.push_back(project->info());

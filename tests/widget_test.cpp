@@ -106,7 +106,7 @@ TEST_F(Windows, RegistryKnowsEveryWindowByItsOwnName) {
         EXPECT_EQ(services.window(w)->objectName().toStdString(), w.name());
         EXPECT_EQ(services.window(w)->core().name(), w.name());
     }
-    EXPECT_THROW(services.window("Form10"), std::logic_error);
+    EXPECT_THROW(services.window("Form11"), std::logic_error);
     app::QtServices empty;
     EXPECT_THROW(empty.openWindow(form::Window::bending), std::logic_error);
     // A window registered with another window's core.

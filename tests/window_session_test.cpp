@@ -56,8 +56,14 @@ public:
     void focus(const ui::Control& c) override { focused_ = &c; }
     const ui::Control* focused() const override { return focused_; }
     void finishEditLater() override { ++finishesAsked; }
+    void showRows(const ui::Control& c, const form::FormCore::Rows& shown) override { rows[c.name()] = shown; }
+    void showSelectedRow(const ui::Control& c, int row) override { selected[c.name()] = row; }
+    void showTitle(const std::string& shown) override { title = shown; }
 
     form::FormCore& core;
+    std::map<std::string, form::FormCore::Rows> rows;
+    std::map<std::string, int> selected;
+    std::string title;
     form::WindowSession session;
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> checked, visible, dimmed;
@@ -260,6 +266,11 @@ private:
     std::optional<std::string> showSaveDialog(const std::string&, const std::string&, const std::string&,
                                               const std::string& folder) override {
         log.push_back("save in '" + folder + "'" + after());
+        return chosen;
+    }
+    std::optional<std::string> showOpenDialog(const std::string&, const std::string&,
+                                              const std::string& folder) override {
+        log.push_back("open in '" + folder + "'" + after());
         return chosen;
     }
     void showDialog(form::DialogCore&) override { log.push_back("dialog" + after()); }

@@ -17,6 +17,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     int code = 0;
     {
         win32::Win32Services services;
+        program::startProject(services);
         program::addProgramWindows(services.catalogue());
         services.openWindow(form::Window::menu);
         MSG msg;
