@@ -15,13 +15,13 @@ void registerForms(QtServices& services) {
     program::addProgramWindows(services.catalogue());
 }
 
-int runProgram() {
+int runProgram(const std::vector<std::string>& args) {
     QApplication::setApplicationName(QString::fromUtf8(form::appTitle));
     QApplication::setWindowIcon(iconFor("app_icon"));
     loadQtTranslation();
     QtServices services;
     registerForms(services);
-    services.openWindow(form::Window::menu);
+    program::openFirstWindow(services, args);
     return QApplication::exec();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Every window of the program, and the start of the program.
+#include <string>
+#include <vector>
+
 namespace app {
 
 class QtServices;
@@ -8,8 +11,9 @@ class QtServices;
 void registerForms(QtServices& services);
 
 // Runs the program in the application already constructed: its name and
-// icon, Qt's Chinese texts, the services, every window, the main menu;
+// icon, Qt's Chinese texts, the services, every window, then the main
+// menu, or the project window with the project file the arguments name;
 // returns the exit code once the last window has closed.
-int runProgram();
+int runProgram(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
         return project::calculateFromCommandLine(args, std::cout, std::cerr, files);
     }
     QApplication application(argc, argv);
-    return app::runProgram();
+    return app::runProgram(args);
 }

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     bench::markMainEntered();
     QApplication application(argc, argv);
     bench::installStartupProbe(application);
-    return app::runProgram();
+    return app::runProgram({});
 }

@@ -27,6 +27,17 @@ project::ProjectSession& sessionOf(form::Services& services) {
 
 void startProject(form::Services& services) { sessionOf(services); }
 
+void openFirstWindow(form::Services& services, const std::vector<std::string>& args) {
+    if (args.empty() || args.front().starts_with("--")) {
+        services.openWindow(form::Window::menu);
+        return;
+    }
+    // Opened before its window, which shows it as it opens (a refusal is
+    // said first, and the window shows the empty project).
+    sessionOf(services).open(args.front());
+    services.openWindow(form::Window::project);
+}
+
 void addProgramWindows(form::WindowCatalogue& catalogue) {
     using W = form::Window;
     catalogue.add(W::menu, make<menu::Menu>());

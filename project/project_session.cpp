@@ -65,6 +65,10 @@ Member* ProjectSession::member(const std::string& id) {
 
 void ProjectSession::touched() {
     changed_ = true;
+    shown();
+}
+
+void ProjectSession::shown() {
     ++revision_;
     if (listener_) listener_();
 }
@@ -101,7 +105,7 @@ void ProjectSession::newProject() {
     path_.clear();
     kept_.clear();
     changed_ = false;
-    ++revision_;
+    shown();
     releaseDeleted();
 }
 
@@ -116,7 +120,7 @@ bool ProjectSession::open(const std::string& path) {
     kept_ = std::move(opened.kept);
     path_ = path;
     changed_ = false;
-    ++revision_;
+    shown();
     // A sheet showing a member of the project closed before shows none now.
     for (auto& [window, shown] : sheets_) {
         if (shown.id.empty()) continue;
@@ -133,7 +137,7 @@ bool ProjectSession::save() {
         return false;
     }
     changed_ = false;
-    ++revision_;
+    shown();
     return true;
 }
 
@@ -273,7 +277,7 @@ bool ProjectSession::close() {
     path_.clear();
     kept_.clear();
     changed_ = false;
-    ++revision_;
+    shown();
     releaseDeleted();
     return true;
 }

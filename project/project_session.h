@@ -87,7 +87,9 @@ private:
         form::Fields asShown;       // its inputs as the sheet showed them
     };
     Member* member(const std::string& id);
+    // The project changed (touched), or only what shows of it (opened, saved).
     void touched();
+    void shown();
     // Fills the book's project block from the project's.
     void toBook();
     bool sheetChanged(const Shown& shown) const;

@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -1461,6 +1463,76 @@ TEST(Printing, LongTextWrapsWithinTheMarginsOverSeveralPages) {
     const auto indented = QRegularExpression(R"re(<word xMin="([\d.]+)"[^>]*>标</word>)re").match(boxes);
     ASSERT_TRUE(indented.hasMatch());
     EXPECT_NEAR(indented.captured(1).toDouble(), marginMm / 25.4 * 72 + 5 * 10.5, 0.5);
+}
+
+// The project window: 添加构件 opens the sheet on the new member, the table
+// lists the members, a double click opens one, a heading's click sorts;
+// the close box of a sheet whose member changed asks before it closes.
+TEST_F(Windows, TheProjectWindowListsOpensAndSortsItsMembers) {
+    app::FormWindow* window = open("Form10");
+    ASSERT_NE(window, nullptr);
+    auto* table = qobject_cast<QTableWidget*>(window->control("Table1"));
+    ASSERT_NE(table, nullptr);
+    clickWhereDrawn(window, "Command5");
+    settle();
+    clickWhereDrawn(window, "Command5");
+    settle();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), "KL-2");
+    EXPECT_EQ(table->item(1, 5)->text(), "未计算");
+    app::FormWindow* sheet = services.window("form3");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "KL-2 - 受弯加固计算");
+    EXPECT_EQ(window->windowTitle(), "未命名工程 * - 工程");
+
+    // A row chosen by a click, then opened by a double click.
+    const QPoint first = table->visualItemRect(table->item(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
+    settle();
+    EXPECT_EQ(sheet->windowTitle(), "KL-2 - 受弯加固计算");
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first);
+    settle();
+    EXPECT_EQ(sheet->windowTitle(), "KL-1 - 受弯加固计算");
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint heading(header->sectionViewportPosition(0) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+    settle();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+    settle();
+    EXPECT_EQ(table->item(0, 0)->text(), "KL-2");
+
+    // Changed, the sheet asks: closing the box keeps it open, 否 lets it go.
+    auto* width = qobject_cast<QLineEdit*>(sheet->control("Text1"));
+    ASSERT_NE(width, nullptr);
+    width->selectAll();
+    QTest::keyClicks(width, "300");
+    QStringList asked;
+    QString answer = "";
+    QTimer answering;
+    answering.setInterval(5);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        asked << box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == answer) {
+                b->click();
+                return;
+            }
+        box->reject();
+    });
+    answering.start();
+    sheet->close();
+    settle();
+    EXPECT_EQ(asked, QStringList{"构件 KL-1 的输入已修改，是否保存到工程？"});
+    ASSERT_EQ(services.window("form3"), sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    answer = "否(&N)";
+    sheet->close();
+    settle();
+    EXPECT_EQ(services.window("form3"), nullptr);
+    EXPECT_EQ(asked.size(), 2);
+    answering.stop();
 }
 
 }  // namespace

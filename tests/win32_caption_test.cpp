@@ -97,7 +97,7 @@ void checkCaptions(const ui::Form& form, HWND window, UINT dpi, const char* when
 int wmain(int argc, wchar_t** argv) {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const UINT dpi = argc > 1 ? static_cast<UINT>(_wtoi(argv[1])) : 96;
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     win32::FormWindow::registerClass(GetModuleHandleW(nullptr));
     {

@@ -24,6 +24,7 @@
 // With --shots, pictures of the windows it passes are written to FOLDER as
 // BMP files.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,11 @@
 #include "form/focus_rules.h"
 #include "menu/menu.h"
 #include "menu/menu_controls.h"
+#include "files/file_system.h"
+#include "project/project_controls.h"
+#include "project/project_file.h"
+#include "project/project_session.h"
+#include "project/project_window.h"
 #include "rebar_area/rebar_area_controls.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_controls.h"
@@ -94,6 +100,10 @@ bool showsForm(HWND hwnd, const ui::Form& form) {
         hwnd,
         [](HWND child, LPARAM data) {
             auto* f = reinterpret_cast<std::pair<int, int>*>(data);
+            // A table's heading is the table's own.
+            wchar_t cls[64] = {};
+            GetClassNameW(GetParent(child), cls, 64);
+            if (std::wstring(cls) == L"SysListView32") return TRUE;
             const int index = GetDlgCtrlID(child) - win32::firstControlId;
             f->second += index >= 0 && index < f->first ? 1 : 1000;
             return TRUE;
@@ -102,15 +112,18 @@ bool showsForm(HWND hwnd, const ui::Form& form) {
     return ids.second == ids.first;
 }
 
-HWND waitForWindow(const ui::Form& form, int milliseconds = 30000) {
-    const std::wstring title = win32::widen(form.caption);
+HWND waitForWindow(const ui::Form& form, int milliseconds = 30000, const std::string& titled = {}) {
+    const std::wstring title = win32::widen(titled.empty() ? form.caption : titled);
     for (int waited = 0; waited < milliseconds; waited += 50) {
         for (HWND hwnd = FindWindowW(L"JiaguForm", title.c_str()); hwnd;
              hwnd = FindWindowExW(nullptr, hwnd, L"JiaguForm", title.c_str()))
             if (IsWindowVisible(hwnd) && showsForm(hwnd, form)) return hwnd;
         Sleep(50);
     }
-    fail("window " + form.name + " did not show");
+    std::string open;
+    for (HWND hwnd = FindWindowW(L"JiaguForm", nullptr); hwnd; hwnd = FindWindowExW(nullptr, hwnd, L"JiaguForm", nullptr))
+        if (IsWindowVisible(hwnd)) open += " \"" + win32::narrow(textOf(hwnd)) + "\"";
+    fail("window " + form.name + " did not show; open:" + open);
     return nullptr;
 }
 
@@ -633,6 +646,84 @@ void anchorageSheet(HWND menu) {
     closeAndWait(sheet, form.name);
 }
 
+// Starts jiagu.exe with the arguments given; false when it did not start.
+bool start(const std::wstring& path, const std::wstring& arguments) {
+    std::wstring line = L"\"" + path + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &program))
+        return true;
+    fail("jiagu.exe did not start");
+    return false;
+}
+
+// Waits for the program to end, its last window closed.
+void ended() {
+    if (WaitForSingleObject(program.hProcess, failures ? 0 : 15000) != WAIT_OBJECT_0) {
+        if (!failures) fail("jiagu.exe did not end when its last window closed");
+        TerminateProcess(program.hProcess, 1);
+    }
+    DWORD code = 1;
+    GetExitCodeProcess(program.hProcess, &code);
+    if (!failures && code != 0) fail("jiagu.exe ended with " + std::to_string(code));
+    CloseHandle(program.hThread);
+    CloseHandle(program.hProcess);
+}
+
+int rowsOf(HWND window) {
+    HWND table = control(window, project::projectForm(), project::ctl::members);
+    return table ? static_cast<int>(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0)) : -1;
+}
+
+// A project file given on the command line (a double click in Explorer)
+// opens in the project window; 全部计算 and 保存 write the results to it;
+// the program opens it again as saved.
+void projectFromCommandLine(const std::wstring& program) {
+    project::Project given;
+    given.head.project = "测试工程";
+    for (project::Kind kind : {project::Kind::Bending, project::Kind::Shear, project::Kind::Anchorage})
+        given.members.push_back({project::nextId(given, kind), kind, project::defaultInputs(kind), std::nullopt, false});
+    const std::string path = win32::narrow(folder) + "\\测试工程.jgproj";
+    files::LocalFileSystem files;
+    if (!files.replace(path, project::toFile(given))) {
+        fail("the project file could not be written");
+        return;
+    }
+    const ui::Form& form = project::projectForm();
+    if (!start(program, L"\"" + win32::widen(path) + L"\"")) return;
+    if (HWND window = waitForWindow(form, 30000, "测试工程 - 工程")) {
+        if (rowsOf(window) != 3) fail("the project window shows " + std::to_string(rowsOf(window)) + " rows");
+        expectTexts(window, form, {{project::ctl::name, "测试工程"}, {project::ctl::count, "共 3 个构件"}});
+        press(window, form, project::ctl::calculateAll, "全部计算");
+        if (win32::narrow(textOf(window)) != "测试工程 * - 工程") fail("after 全部计算 the title is " + win32::narrow(textOf(window)));
+        shoot(window, L"Form10");
+        press(window, form, project::ctl::save, "保存");
+        if (win32::narrow(textOf(window)) != "测试工程 - 工程") fail("after 保存 the title is " + win32::narrow(textOf(window)));
+        const project::Opened saved = project::open(files, path);
+        if (!saved.project || saved.project->members.size() != 3) {
+            fail("the saved project does not open: " + saved.refusal);
+        } else {
+            // Each as the sheet's own calculation gives it.
+            for (const project::Member& m : saved.project->members)
+                if (!m.result || m.result != project::calculate(m.kind, m.inputs))
+                    fail(m.id + " has not its result in the saved file");
+            if (saved.project->members[2].result->figures != std::vector<std::string>{"501mm", "553mm"})
+                fail("the anchorage's figures are not 501mm and 553mm");
+        }
+        closeAndWait(window, form.name);
+        // The menu comes in its place; the program ends with it.
+        if (HWND menu = waitForWindow(menu::menuForm(), 5000)) PostMessageW(menu, WM_CLOSE, 0, 0);
+    }
+    ended();
+    if (failures || !start(program, L"\"" + win32::widen(path) + L"\"")) return;
+    if (HWND window = waitForWindow(form, 30000, "测试工程 - 工程")) {
+        if (rowsOf(window) != 3) fail("reopened, the project window shows " + std::to_string(rowsOf(window)) + " rows");
+        closeAndWait(window, form.name);
+        if (HWND menu = waitForWindow(menu::menuForm(), 5000)) PostMessageW(menu, WM_CLOSE, 0, 0);
+    }
+    ended();
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -648,12 +739,7 @@ int wmain(int argc, wchar_t** argv) {
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring path = self;
     path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"jiagu.exe";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &program)) {
-        std::printf("FAILED: jiagu.exe did not start\n");
-        return 1;
-    }
+    if (!start(path, L"")) return 1;
 
     const ui::Form& menuForm = menu::menuForm();
     const ui::Form& bendingForm = bending::bendingForm();
@@ -695,15 +781,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     // The program ends with the menu, its last window.
     if (HWND menu = failures ? nullptr : waitForWindow(menuForm)) PostMessageW(menu, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(program.hProcess, failures ? 0 : 15000) != WAIT_OBJECT_0) {
-        if (!failures) fail("jiagu.exe did not end when its last window closed");
-        TerminateProcess(program.hProcess, 1);
-    }
-    DWORD code = 1;
-    GetExitCodeProcess(program.hProcess, &code);
-    if (!failures && code != 0) fail("jiagu.exe ended with " + std::to_string(code));
-    CloseHandle(program.hThread);
-    CloseHandle(program.hProcess);
+    ended();
+    if (!failures) projectFromCommandLine(path);
     if (failures) {
         std::printf("%d failed\n", failures);
     } else {

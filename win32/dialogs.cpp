@@ -111,4 +111,26 @@ std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialN
     return std::wstring(path.data());
 }
 
+std::optional<std::wstring> askOpenPath(HWND owner, const std::wstring& fileType, const std::wstring& pattern,
+                                        const std::wstring& folder) {
+    std::wstring filter = fileType + L" (" + pattern + L")";
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    std::vector<wchar_t> path(32768, L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = path.data();
+    ofn.nMaxFile = static_cast<DWORD>(path.size());
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    const std::wstring title = widen(form::dialog::openTitle);
+    ofn.lpstrTitle = title.c_str();
+    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
+    return std::wstring(path.data());
+}
+
 }  // namespace win32

@@ -20,4 +20,9 @@ std::optional<std::string> askText(HWND owner, const std::string& prompt);
 std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
                                         const std::wstring& pattern, const std::wstring& folder);
 
+// The open dialog for an existing file of `fileType` listing the files of
+// `pattern`, in `folder` when it is not empty; the path chosen, or nullopt.
+std::optional<std::wstring> askOpenPath(HWND owner, const std::wstring& fileType, const std::wstring& pattern,
+                                        const std::wstring& folder);
+
 }  // namespace win32

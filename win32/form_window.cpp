@@ -101,7 +101,8 @@ void FormWindow::build() {
         if (c.kind == ui::Kind::Frame) {
             frames[c.name()] = i;
             SetWindowSubclass(item.hwnd, frameProc, 1, reinterpret_cast<DWORD_PTR>(this));
-        } else if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option) {
+        } else if (c.kind == ui::Kind::TextBox || c.kind == ui::Kind::Button || c.kind == ui::Kind::Option ||
+                   c.kind == ui::Kind::Table) {
             SetWindowSubclass(item.hwnd, focusableProc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
         byHwnd_[item.hwnd] = i;
@@ -144,6 +145,11 @@ HWND FormWindow::createControl(const ui::Control& c, HWND parent, int id) {
         style |= BS_GROUPBOX | WS_CLIPCHILDREN;
         exStyle |= WS_EX_CONTROLPARENT;
         break;
+    case ui::Kind::Table:
+        cls = WC_LISTVIEWW;
+        style |= WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+        exStyle |= WS_EX_CLIENTEDGE;
+        break;
     }
     HWND hwnd = CreateWindowExW(exStyle, cls, widen(c.kind == ui::Kind::TextBox ? "" : c.caption).c_str(), style,
                                 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -151,6 +157,18 @@ HWND FormWindow::createControl(const ui::Control& c, HWND parent, int id) {
     // Options of another colour than the theme's keep the classic look,
     // whose text takes the colour the window gives it.
     if (c.kind == ui::Kind::Option && !c.graphical && c.fore && *c.fore != 0) SetWindowTheme(hwnd, L"", L"");
+    if (c.kind == ui::Kind::Table) {
+        ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+            std::wstring heading = widen(c.columns[i].caption);
+            LVCOLUMNW column{};
+            column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+            column.pszText = heading.data();
+            column.cx = ui::pixels(c.columns[i].width);
+            column.iSubItem = static_cast<int>(i);
+            ListView_InsertColumn(hwnd, static_cast<int>(i), &column);
+        }
+    }
     return hwnd;
 }
 
@@ -184,6 +202,8 @@ void FormWindow::layout(UINT dpi) {
         SetWindowPos(item.hwnd, nullptr, scaled(c.left, dpi), scaled(c.top, dpi), scaled(c.width, dpi),
                      scaled(c.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(c.font, form.font, dpi)), FALSE);
+        for (size_t i = 0; i < c.columns.size(); ++i)
+            ListView_SetColumnWidth(item.hwnd, static_cast<int>(i), scaled(c.columns[i].width, dpi));
     }
     composeBackground();
     for (HICON& icon : icons_)
@@ -538,6 +558,69 @@ void FormWindow::focus(const ui::Control& c) {
     if (c.kind == ui::Kind::TextBox) SendMessageW(item.hwnd, EM_SETSEL, 0, -1);
 }
 
+void FormWindow::tableNotice(const Item& item, const NMHDR& header) {
+    if (updating_ || closing_) return;
+    switch (header.code) {
+    case LVN_ITEMCHANGED: {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
+            !(change.uOldState & LVIS_SELECTED))
+            session_.rowSelected(*item.desc, change.iItem);
+        break;
+    }
+    case NM_DBLCLK: {
+        const int row = reinterpret_cast<const NMITEMACTIVATE&>(header).iItem;
+        if (row >= 0) session_.rowOpened(*item.desc, row);
+        break;
+    }
+    case LVN_COLUMNCLICK:
+        session_.columnClicked(*item.desc, reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
+        break;
+    default: break;
+    }
+}
+
+void FormWindow::showRows(const ui::Control& c, const form::FormCore::Rows& rows) {
+    const Item& item = itemFor(c);
+    updating_ = true;
+    SendMessageW(item.hwnd, WM_SETREDRAW, FALSE, 0);
+    ListView_DeleteAllItems(item.hwnd);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t col = 0; col < c.columns.size(); ++col) {
+            std::wstring text = widen(col < rows[r].size() ? rows[r][col] : std::string());
+            LVITEMW cell{};
+            cell.mask = LVIF_TEXT;
+            cell.iItem = static_cast<int>(r);
+            cell.iSubItem = static_cast<int>(col);
+            cell.pszText = text.data();
+            if (col == 0) {
+                ListView_InsertItem(item.hwnd, &cell);
+            } else {
+                ListView_SetItem(item.hwnd, &cell);
+            }
+        }
+    }
+    SendMessageW(item.hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(item.hwnd, nullptr, TRUE);
+    updating_ = false;
+}
+
+void FormWindow::showSelectedRow(const ui::Control& c, int row) {
+    const Item& item = itemFor(c);
+    updating_ = true;
+    ListView_SetItemState(item.hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (row >= 0) {
+        ListView_SetItemState(item.hwnd, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_EnsureVisible(item.hwnd, row, FALSE);
+    }
+    updating_ = false;
+}
+
+void FormWindow::showTitle(const std::string& title) {
+    const std::wstring wide = widen(title);
+    if (windowText(hwnd_) != wide) SetWindowTextW(hwnd_, wide.c_str());
+}
+
 const ui::Control* FormWindow::focused() const {
     const Item* item = itemOf(GetFocus());
     return item ? item->desc : nullptr;
@@ -596,6 +679,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_DRAWITEM: drawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(l)); return TRUE;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(l);
+        if (const Item* item = itemOf(header->hwndFrom); item && item->desc->kind == ui::Kind::Table) {
+            tableNotice(*item, *header);
+            return 0;
+        }
         if (header->code == NM_CUSTOMDRAW) return customDraw(*reinterpret_cast<NMCUSTOMDRAW*>(l));
         return 0;
     }

@@ -93,6 +93,11 @@ private:
     void focus(const ui::Control& c) override;
     const ui::Control* focused() const override;
     void finishEditLater() override;
+    void showRows(const ui::Control& table, const form::FormCore::Rows& rows) override;
+    void showSelectedRow(const ui::Control& table, int row) override;
+    void showTitle(const std::string& title) override;
+    // A table's notification: a row chosen, opened, a heading clicked.
+    void tableNotice(const Item& item, const NMHDR& header);
 
     Item& itemFor(const ui::Control& c) { return items_[static_cast<size_t>(&c - core_.form().controls.data())]; }
     const Item* itemOf(HWND hwnd) const;

@@ -6,12 +6,17 @@
 
 #include "program/composition_root.h"
 #include "win32/services.h"
+#include "win32/wide.h"
+
+#include <shellapi.h>
+#include <string>
+#include <vector>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The manifest asks for per-monitor DPI (v2); this holds where it is not read.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     win32::FormWindow::registerClass(instance);
     int code = 0;
@@ -19,7 +24,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         win32::Win32Services services;
         program::startProject(services);
         program::addProgramWindows(services.catalogue());
-        services.openWindow(form::Window::menu);
+        // A project file given (a double click on it in Explorer).
+        std::vector<std::string> args;
+        int count = 0;
+        if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
+            for (int i = 1; i < count; ++i) args.push_back(win32::narrow(argv[i]));
+            LocalFree(argv);
+        }
+        program::openFirstWindow(services, args);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             win32::FormWindow* window = services.windowOf(msg.hwnd);

@@ -89,6 +89,13 @@ std::optional<std::string> Win32Services::showSaveDialog(const std::string& init
     return narrow(*chosen);
 }
 
+std::optional<std::string> Win32Services::showOpenDialog(const std::string& fileType, const std::string& pattern,
+                                                         const std::string& folder) {
+    std::optional<std::wstring> chosen = askOpenPath(owner(), widen(fileType), widen(pattern), widen(folder));
+    if (!chosen) return std::nullopt;
+    return narrow(*chosen);
+}
+
 void Win32Services::showDialog(form::DialogCore& dialog) {
     HWND parent = owner();
     FormWindow window(*this, dialog);

@@ -38,6 +38,8 @@ private:
     std::optional<std::string> showInputBox(const std::string& prompt) override;
     std::optional<std::string> showSaveDialog(const std::string& initialName, const std::string& fileType,
                                               const std::string& pattern, const std::string& folder) override;
+    std::optional<std::string> showOpenDialog(const std::string& fileType, const std::string& pattern,
+                                              const std::string& folder) override;
     // The dialog's window from its layout, owned by the window in front,
     // which waits with the program's other windows until it has ended.
     void showDialog(form::DialogCore& dialog) override;
