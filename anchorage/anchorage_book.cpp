@@ -196,7 +196,7 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
 
 }  // namespace
 
-std::string book(const BookData& d, const report::BookHead& head) {
+report::rtf::Document bookDocument(const BookData& d, const report::BookHead& head) {
     report::rtf::Document b = report::openBook(
         "植筋锚固计算书（后锚固钢筋）", head,
         {std::string(report::strengtheningCode) +
@@ -209,7 +209,9 @@ std::string book(const BookData& d, const report::BookHead& head) {
     steps(b, d);
     conclusion(b, d);
     report::signatures(b, head);
-    return b.text();
+    return b;
 }
+
+std::string book(const BookData& d, const report::BookHead& head) { return bookDocument(d, head).text(); }
 
 }  // namespace anchorage

@@ -29,5 +29,7 @@ struct BookData {
 };
 
 std::string book(const BookData& data, const report::BookHead& head);
+// The same as a document, for a project's book to take as a chapter.
+report::rtf::Document bookDocument(const BookData& data, const report::BookHead& head);
 
 }  // namespace anchorage

@@ -131,13 +131,11 @@ void AnchorageSheet::showThickness() {
             resultTexts(calculation_->outcome, calculation_->thickness(shownForce())).thickness);
 }
 
-std::optional<BookData> AnchorageSheet::bookData() const {
-    if (!calculation_) return std::nullopt;
-    const SheetInput& in = calculation_->input;
-    const BarForce force = shownForce();
-    const std::int16_t thickness = calculation_->thickness(force);
+std::optional<BookData> bookDataOf(const Calculation& calculation, BarForce force) {
+    const SheetInput& in = calculation.input;
+    const std::int16_t thickness = calculation.thickness(force);
     return BookData{designInput(in),
-                    calculation_->outcome,
+                    calculation.outcome,
                     in.steel,
                     in.concrete,
                     seismicZoneCaptions[static_cast<int>(in.zone)],
@@ -146,7 +144,11 @@ std::optional<BookData> AnchorageSheet::bookData() const {
                     in.cover.value(),
                     force == BarForce::Tension,
                     thickness,
-                    resultTexts(calculation_->outcome, thickness)};
+                    resultTexts(calculation.outcome, thickness)};
+}
+
+std::optional<BookData> AnchorageSheet::bookData() const {
+    return calculation_ ? bookDataOf(*calculation_, shownForce()) : std::nullopt;
 }
 
 void AnchorageSheet::exportBook() {

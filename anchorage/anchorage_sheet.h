@@ -14,6 +14,8 @@
 namespace anchorage {
 
 const ui::Form& anchorageForm();
+// What the book is written from, for a calculation that reached its verdict.
+std::optional<BookData> bookDataOf(const Calculation& calculation, BarForce force);
 
 class AnchorageSheet final : public form::MemberSheet {
 public:

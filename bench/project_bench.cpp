@@ -1,10 +1,11 @@
 // A project of 1,000 members (a third of each kind): its file opened,
-// every member calculated and the file written, in one go; the goal is
-// under one second on these machines.
+// every member calculated and the file written, in one go, the goal under
+// one second on these machines; and its book, the goal under three seconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "project/project_book.h"
 #include "project/project_file.h"
 
 namespace {
@@ -33,6 +34,20 @@ void OpenCalculateAndWrite1000Members(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(OpenCalculateAndWrite1000Members)->Unit(benchmark::kMillisecond);
+
+// The book of the same 1,000 members, one document; the goal is under three
+// seconds.
+void BookOf1000Members(benchmark::State& state) {
+    const project::Project p = *project::fromFile(thousandMembers()).project;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string book = project::projectBook(p, {2026, 12, 14, 9, 0, 0});
+        bytes = book.size();
+        benchmark::DoNotOptimize(book);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BookOf1000Members)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

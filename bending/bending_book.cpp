@@ -262,7 +262,7 @@ bool hasVerdict(const Outcome& out) {
     return out.verdict == Verdict::TooLarge || out.verdict == Verdict::NotNeeded || out.verdict == Verdict::Strengthen;
 }
 
-std::string book(const BookData& d, const report::BookHead& head) {
+report::rtf::Document bookDocument(const BookData& d, const report::BookHead& head) {
     report::rtf::Document b = report::openBook("梁正截面受弯加固计算书（粘贴碳纤维布）", head,
                                                {report::strengtheningCode, report::concreteCode});
     basicData(b, d);
@@ -273,7 +273,9 @@ std::string book(const BookData& d, const report::BookHead& head) {
     if (d.out.verdict == Verdict::Strengthen) strengthening(b, d.in, d.out);
     conclusion(b, d);
     report::signatures(b, head);
-    return b.text();
+    return b;
 }
+
+std::string book(const BookData& d, const report::BookHead& head) { return bookDocument(d, head).text(); }
 
 }  // namespace bending

@@ -28,5 +28,7 @@ struct BookData {
 bool hasVerdict(const Outcome& out);
 
 std::string book(const BookData& data, const report::BookHead& head);
+// The same as a document, for a project's book to take as a chapter.
+report::rtf::Document bookDocument(const BookData& data, const report::BookHead& head);
 
 }  // namespace bending

@@ -114,12 +114,16 @@ report::BeamReport BendingSheet::report() const {
     return r;
 }
 
-std::optional<BookData> BendingSheet::bookData() const {
-    if (!calculation_ || !hasVerdict(calculation_->outcome)) return std::nullopt;
-    const SheetInput& in = calculation_->input;
+std::optional<BookData> bookDataOf(const Calculation& calculation) {
+    if (!hasVerdict(calculation.outcome)) return std::nullopt;
+    const SheetInput& in = calculation.input;
     const Input design = designInput(in);
-    return BookData{design,        calculation_->outcome, in.concrete, in.steel, in.sheetGrade, in.memberClass.caption,
-                    resultTexts(design, calculation_->outcome, in.sheetGrade.description)};
+    return BookData{design,        calculation.outcome, in.concrete, in.steel, in.sheetGrade, in.memberClass.caption,
+                    resultTexts(design, calculation.outcome, in.sheetGrade.description)};
+}
+
+std::optional<BookData> BendingSheet::bookData() const {
+    return calculation_ ? bookDataOf(*calculation_) : std::nullopt;
 }
 
 std::string BendingSheet::assembledReport() const { return report().text(openedAt()); }

@@ -18,6 +18,8 @@
 namespace bending {
 
 const ui::Form& bendingForm();
+// What the book is written from, for a calculation that reached its verdict.
+std::optional<BookData> bookDataOf(const Calculation& calculation);
 
 class BendingSheet final : public form::MemberSheet {
 public:

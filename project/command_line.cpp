@@ -1,13 +1,15 @@
 #include "project/command_line.h"
 
+#include "project/project_book.h"
 #include "project/project_file.h"
+#include "report/book.h"
 #include "project/table.h"
 
 namespace project {
 
 namespace {
 
-constexpr const char* usage = "用法：jiagu --calculate 工程文件.jgproj [--table 汇总表.csv]";
+constexpr const char* usage = "用法：jiagu --calculate 工程文件.jgproj [--book 计算书.rtf] [--table 汇总表.csv]";
 
 }  // namespace
 
@@ -26,11 +28,13 @@ std::string summaryTable(const Project& project) {
 }
 
 int calculateFromCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                             files::FileSystem& files) {
-    std::string path, table;
+                             files::FileSystem& files, const numbers::DateTime& now) {
+    std::string path, table, book;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--table" && i + 1 < args.size()) {
             table = args[++i];
+        } else if (args[i] == "--book" && i + 1 < args.size()) {
+            book = report::bookPath(args[++i]);
         } else if (path.empty() && !args[i].starts_with("--")) {
             path = args[i];
         } else {
@@ -58,6 +62,10 @@ int calculateFromCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     if (!table.empty() && !files.replace(table, summaryTable(project))) {
         err << "汇总表保存失败：" << table << '\n';
+        return 2;
+    }
+    if (!book.empty() && !files.replace(book, projectBook(project, now))) {
+        err << "计算书保存失败：" << book << '\n';
         return 2;
     }
     return refused ? 1 : 0;

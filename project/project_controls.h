@@ -37,5 +37,6 @@ inline constexpr ui::Group filterGroup{"Frame2"};
 inline constexpr ui::OptionArray filter{"Option2"};
 inline constexpr ui::Button importTable{"Command12"};
 inline constexpr ui::Button exportTable{"Command13"};
+inline constexpr ui::Button exportBook{"Command14"};  // the project's book in Word
 
 }  // namespace project::ctl

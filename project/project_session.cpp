@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "form/dialog_texts.h"
+#include "project/project_book.h"
 #include "project/project_file.h"
+#include "report/book.h"
 #include "project/project_texts.h"
 #include "project/table.h"
 
@@ -269,6 +271,18 @@ void ProjectSession::importTable(Kind kind) {
     }
     if (imported.added + imported.updated > 0) touched();
     services_.message(text::imported(imported.added, imported.updated));
+}
+
+void ProjectSession::exportBook() {
+    const std::optional<std::string> chosen = services_.saveFileDialog(
+        proposedProjectBookName(project_), form::dialog::bookFileType, form::dialog::bookFiles);
+    if (!chosen) return;
+    const std::string target = report::bookPath(*chosen);
+    files::FileSystem& files = services_.files();
+    if (files.exists(target) && services_.askYesNoCancel(form::dialog::bookExists) != form::Services::Answer::Yes)
+        return;
+    if (!files.replace(target, projectBook(project_, services_.now())))
+        services_.message(form::dialog::bookNotSaved + target);
 }
 
 bool ProjectSession::close() {

@@ -70,6 +70,8 @@ public:
     // did or refused.
     void exportTable(Kind kind);
     void importTable(Kind kind);
+    // Writes the project's book (导出工程计算书) where the save dialog says.
+    void exportBook();
     // The project window closes: the changed project asked first; then the
     // sheets show no member and the project is empty again.
     bool close();

@@ -135,6 +135,7 @@ ProjectWindow::ProjectWindow(form::Services& services, ProjectSession& session)
         showProject();
     });
     onClick(ctl::exportTable, [this] { session_.exportTable(kindChosen()); });
+    onClick(ctl::exportBook, [this] { session_.exportBook(); });
     session_.listen([this] { showProject(); });
 }
 

@@ -220,6 +220,10 @@ void Document::table(const std::vector<int>& widths, const std::vector<std::vect
     body_ += "\\sa60\\par\n";
 }
 
+void Document::newPage() { body_ += "\\pard\\plain\\page\n"; }
+
+void Document::append(const Document& chapter) { body_ += chapter.body_; }
+
 std::string Document::text() const {
     std::string out =
         "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052\\uc1\n"

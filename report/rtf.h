@@ -56,6 +56,12 @@ public:
     void table(const std::vector<int>& widths, const std::vector<std::vector<std::string>>& rows,
                bool headingRow = true);
 
+    // Another document's body (a project's book takes each member's book as
+    // a chapter; the pages keep this document's header and footer).
+    void append(const Document& chapter);
+    // The text goes on from a new page.
+    void newPage();
+
     // The whole document.
     std::string text() const;
 

@@ -5,9 +5,10 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev \
 libgtest-dev googletest fonts-noto-cjk fonts-wqy-zenhei qt6-translations-l10n \
 clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils xvfb xauth \
-libreoffice-writer-nogui fonts-liberation2 nlohmann-json3-dev"
-# LibreOffice opens the calculation books in Word (RTF) in the tests, and
-# Liberation Serif stands in for their Times New Roman.
+libreoffice-writer-nogui libreoffice-calc-nogui fonts-liberation2 nlohmann-json3-dev"
+# LibreOffice opens the calculation books in Word (RTF) and the projects'
+# spreadsheets (CSV) in the tests, and Liberation Serif stands in for the
+# books' Times New Roman.
 # `setup.sh windows` adds what only the Windows build needs (about 1 GB): the
 # cross compiler, Wine for its tests, rsvg-convert and icotool for the
 # program's pictures and icon, NSIS for its setup program, Python for the

@@ -251,7 +251,7 @@ void conclusion(report::rtf::Document& b, const BookData& d) {
 
 bool hasVerdict(const Outcome& out) { return out.verdict != Verdict::Refused; }
 
-std::string book(const BookData& d, const report::BookHead& head) {
+report::rtf::Document bookDocument(const BookData& d, const report::BookHead& head) {
     report::rtf::Document b = report::openBook("梁斜截面受剪加固计算书（粘贴碳纤维条带）", head,
                                                {report::strengtheningCode, report::concreteCode});
     basicData(b, d);
@@ -261,7 +261,9 @@ std::string book(const BookData& d, const report::BookHead& head) {
     if (d.out.verdict == Verdict::Strengthen || d.out.verdict == Verdict::NetSpacingTooWide) strips(b, d);
     conclusion(b, d);
     report::signatures(b, head);
-    return b.text();
+    return b;
 }
+
+std::string book(const BookData& d, const report::BookHead& head) { return bookDocument(d, head).text(); }
 
 }  // namespace shear

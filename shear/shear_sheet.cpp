@@ -183,12 +183,12 @@ report::BeamReport ShearSheet::report() const {
     return r;
 }
 
-std::optional<BookData> ShearSheet::bookData() const {
-    if (!calculation_ || !hasVerdict(calculation_->outcome)) return std::nullopt;
-    const SheetInput& in = calculation_->input;
+std::optional<BookData> bookDataOf(const Calculation& calculation) {
+    if (!hasVerdict(calculation.outcome)) return std::nullopt;
+    const SheetInput& in = calculation.input;
     const Input design = designInput(in);
     return BookData{design,
-                    calculation_->outcome,
+                    calculation.outcome,
                     in.concrete,
                     in.stirrupSteel,
                     in.stirrupDiameter.value(),
@@ -197,7 +197,11 @@ std::optional<BookData> ShearSheet::bookData() const {
                     shearSpan(in),
                     in.sheetGrade,
                     in.memberClass.caption,
-                    resultTexts(design, calculation_->outcome)};
+                    resultTexts(design, calculation.outcome)};
+}
+
+std::optional<BookData> ShearSheet::bookData() const {
+    return calculation_ ? bookDataOf(*calculation_) : std::nullopt;
 }
 
 std::string ShearSheet::assembledReport() const { return report().text(openedAt()); }

@@ -19,6 +19,8 @@
 namespace shear {
 
 const ui::Form& shearForm();
+// What the book is written from, for a calculation that reached its verdict.
+std::optional<BookData> bookDataOf(const Calculation& calculation);
 
 class ShearSheet final : public form::MemberSheet {
 public:

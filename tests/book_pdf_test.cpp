@@ -122,4 +122,62 @@ TEST_F(BookPdf, LibreOfficeShowsTheProjectThePagesAndEveryIntermediateValue) {
     }
 }
 
+// The project's book (one of each kind) and each kind's table, as golden
+// files: LibreOffice opens the book with its cover, contents and chapters
+// and pages numbered over the whole, and each table with its Chinese
+// captions, units and figures in their cells (UTF-8, commas).
+TEST_F(BookPdf, LibreOfficeOpensTheProjectsBookAndTables) {
+    ASSERT_TRUE(found("soffice")) << "LibreOffice is missing: scripts/setup.sh installs libreoffice-writer-nogui";
+    ASSERT_TRUE(found("pdftotext")) << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
+    const fs::path golden(GOLDEN_DIR);
+    for (const char* name : {"project_book.rtf", "project_bending.csv", "project_shear.csv", "project_anchorage.csv"})
+        fs::copy_file(golden / name, dir / name);
+    const std::string profile = " -env:UserInstallation=file://" + (dir / "profile").string() + " --headless --norestore";
+    const std::string log = " >> " + (dir / "soffice.log").string() + " 2>&1";
+    EXPECT_EQ(std::system(("timeout 300 soffice" + profile + " --convert-to pdf --outdir " + dir.string() + " " +
+                           (dir / "project_book.rtf").string() + log)
+                              .c_str()),
+              0);
+    EXPECT_EQ(std::system(("timeout 300 soffice" + profile + " --infilter=CSV:44,34,76 --convert-to pdf --outdir " +
+                           dir.string() + " " + (dir / "project_bending.csv").string() + " " +
+                           (dir / "project_shear.csv").string() + " " + (dir / "project_anchorage.csv").string() + log)
+                              .c_str()),
+              0)
+        << readBytes(dir / "soffice.log");
+    const auto text = [this](const char* name) {
+        const fs::path pdf = dir / (std::string(name) + ".pdf"), txt = dir / (std::string(name) + ".txt");
+        EXPECT_TRUE(fs::exists(pdf)) << name << "\n" << readBytes(dir / "soffice.log");
+        EXPECT_EQ(std::system(("pdftotext -enc UTF-8 " + pdf.string() + " " + txt.string()).c_str()), 0);
+        return squeezed(readBytes(txt));
+    };
+
+    const std::string book = text("project_book");
+    for (const char* expected :
+         {"某办公楼加固", "混凝土结构加固设计计算书", "某设计院", "JS-2026-01", "设计：张三", "校对：李四", "审核：王五",
+          "日期：2026年12月13日", "第1章", "KL-1（受弯）", "梁正截面受弯加固计算书", "第2章", "KL-2（受剪）",
+          "梁斜截面受剪加固计算书", "第3章", "ZJ-1（植筋）", "植筋锚固计算书", "第1页共"})
+        EXPECT_NE(book.find(expected), std::string::npos) << expected;
+    // Every page says the same number of pages, and there are that many.
+    std::vector<int> totals;
+    for (std::size_t at = book.find("页共"); at != std::string::npos; at = book.find("页共", at + 1))
+        totals.push_back(std::atoi(book.c_str() + at + std::string("页共").size()));
+    ASSERT_GT(totals.size(), 3u);
+    for (int total : totals) EXPECT_EQ(total, static_cast<int>(totals.size()));
+
+    const struct {
+        const char* name;
+        std::vector<std::string> cells;
+    } tables[] = {
+        {"project_bending", {"构件编号", "梁宽", "mm", "kN·m", "KL-1", "206.2mm", "646.3mm", "需加固"}},
+        {"project_shear", {"构件编号", "剪力设计值", "kN", "KL-2", "157mm", "可不设置纵向腰压带", "需加固"}},
+        {"project_anchorage", {"构件编号", "ZJ-1", "501mm", "553mm", "A级胶"}},
+    };
+    for (const auto& table : tables) {
+        const std::string shown = text(table.name);
+        EXPECT_EQ(shown.find("\xEF\xBB\xBF"), std::string::npos) << table.name << ": the byte-order mark shows";
+        for (const std::string& cell : table.cells)
+            EXPECT_NE(shown.find(squeezed(cell)), std::string::npos) << table.name << ": " << cell;
+    }
+}
+
 }  // namespace

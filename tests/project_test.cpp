@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
+#include <iterator>
 
 #include "files/file_system.h"
 #include "project/command_line.h"
 #include "project/project_file.h"
+#include "project/table.h"
 
 namespace {
 
@@ -133,6 +136,30 @@ TEST(ProjectFile, OpenAndSaveNameTheFile) {
     std::filesystem::remove_all(dir);
 }
 
+const numbers::DateTime clock{2026, 12, 13, 9, 5, 7};
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bytes are those of the golden file (JIAGU_WRITE_GOLDEN=1 writes them).
+void expectGolden(const std::string& bytes, const char* name) {
+    const std::filesystem::path golden = std::filesystem::path(GOLDEN_DIR) / name;
+    if (std::getenv("JIAGU_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << bytes;
+    EXPECT_EQ(bytes, readAll(golden)) << name << " differs";
+}
+
+// Each kind's members as a spreadsheet, byte for byte.
+TEST(ProjectTable, EachKindsGoldenTable) {
+    Project p = building();
+    p.members.pop_back();
+    project::calculateAll(p);
+    expectGolden(project::exportTable(p, Kind::Bending), "project_bending.csv");
+    expectGolden(project::exportTable(p, Kind::Shear), "project_shear.csv");
+    expectGolden(project::exportTable(p, Kind::Anchorage), "project_anchorage.csv");
+}
+
 TEST(CommandLine, CalculatesPrintsWritesTheTableAndSaysRefusals) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "jiagu-cli-test";
     std::filesystem::create_directories(dir);
@@ -141,7 +168,7 @@ TEST(CommandLine, CalculatesPrintsWritesTheTableAndSaysRefusals) {
     ASSERT_EQ(project::save(files, path, building()), std::nullopt);
     std::ostringstream out, err;
     EXPECT_TRUE(project::asksToCalculate({"--calculate", path}));
-    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path, "--table", table}, out, err, files), 1);
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path, "--table", table}, out, err, files, clock), 1);
     EXPECT_EQ(out.str(),
               "KL-1\t206.2mm\t646.3mm\t需加固\n"
               "KL-2\t157mm\t可不设置纵向腰压带\t需加固\n"
@@ -158,9 +185,17 @@ TEST(CommandLine, CalculatesPrintsWritesTheTableAndSaysRefusals) {
     Project fine = building();
     fine.members.pop_back();
     ASSERT_EQ(project::save(files, path, fine), std::nullopt);
-    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path}, out, err, files), 0);
-    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", utf8(dir / "无.jgproj")}, out, err, files), 2);
-    EXPECT_EQ(project::calculateFromCommandLine({"--calculate"}, out, err, files), 2);
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path}, out, err, files, clock), 0);
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", utf8(dir / "无.jgproj")}, out, err, files, clock), 2);
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate"}, out, err, files, clock), 2);
+    // The project's book, ".rtf" added; a book that cannot be written: 2.
+    const std::string book = utf8(dir / "工程计算书");
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path, "--book", book}, out, err, files, clock), 0);
+    expectGolden(*files.read(book + ".rtf"), "project_book.rtf");
+    err.str("");
+    const std::string nowhere = utf8(dir / "无此文件夹" / "书.rtf");
+    EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path, "--book", nowhere}, out, err, files, clock), 2);
+    EXPECT_EQ(err.str(), "计算书保存失败：" + nowhere + "\n");
     std::filesystem::remove_all(dir);
 }
 
