@@ -214,7 +214,12 @@ void printText(QPrinter& printer, const std::vector<std::string>& lines) {
     painter.end();
 }
 
-QtServices::QtServices() = default;
+QtServices::QtServices() {
+    // Every minute the open project is copied for recovery.
+    minutes_.setInterval(60000);
+    QObject::connect(&minutes_, &QTimer::timeout, &tasks_, [this] { minutePassed(); });
+    minutes_.start();
+}
 
 QtServices::~QtServices() = default;
 

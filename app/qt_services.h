@@ -3,6 +3,7 @@
 // windows; what every face does around them (the refresh before a modal,
 // the folder remembered, the window host) is form::FaceServices.
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -53,6 +54,7 @@ private:
     QWidget* activeParent() const;
 
     QObject tasks_;  // what `later` runs waits with it
+    QTimer minutes_;
     files::LocalFileSystem files_;
 };
 

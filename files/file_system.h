@@ -25,6 +25,11 @@ public:
     // `path`; a read-only `path` is left as it is and the call fails. On any
     // failure the old file stays byte for byte.
     virtual bool replace(const std::string& path, std::string_view bytes) = 0;
+    // Deletes the file; false when it was not there or stays.
+    virtual bool remove(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 // The local file system.
@@ -34,6 +39,7 @@ public:
     std::optional<std::string> read(const std::string& path) override;
     bool append(const std::string& path, std::string_view bytes) override;
     bool replace(const std::string& path, std::string_view bytes) override;
+    bool remove(const std::string& path) override;
 };
 
 }  // namespace files

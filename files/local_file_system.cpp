@@ -134,6 +134,8 @@ bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool LocalFileSystem::remove(const std::string& path) { return ::DeleteFileW(wide(path).c_str()) != 0; }
+
 #else
 
 Written writeAll(const std::string& path, const char* mode, std::string_view bytes) {
@@ -214,6 +216,8 @@ bool LocalFileSystem::replace(const std::string& path, std::string_view bytes) {
     }
     return false;
 }
+
+bool LocalFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 #endif
 

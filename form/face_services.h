@@ -40,6 +40,12 @@ public:
     // before one (the working folder). Nothing of it outlives the run.
     const std::string& folder() const { return folder_; }
 
+    // A face calls this every minute: the open project, changed since the
+    // last minute, is copied for recovery.
+    void minutePassed() {
+        if (ProjectPort* open = project()) open->keepRecovery();
+    }
+
 protected:
     // The face's own modal boxes and dialogs, over the window in front.
     virtual void showMessage(const std::string& text) = 0;

@@ -39,6 +39,8 @@ public:
     // The user closes the sheet: whether it may close. A sheet whose inputs
     // differ from its member's asks 保存 / 不保存 / 取消 first.
     virtual bool mayCloseSheet(Window sheet) = 0;
+    // A minute passed: the project changed since is copied for recovery.
+    virtual void keepRecovery() = 0;
 };
 
 }  // namespace form

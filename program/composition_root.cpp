@@ -5,6 +5,7 @@
 #include "column/column_sheet.h"
 #include "menu/menu.h"
 #include "project/project_window.h"
+#include "project/user_folder.h"
 #include "rebar_area/rebar_area_sheet.h"
 #include "shear/shear_legends.h"
 #include "shear/shear_sheet.h"
@@ -23,13 +24,24 @@ project::ProjectSession& sessionOf(form::Services& services) {
     return dynamic_cast<project::ProjectSession&>(*services.project());
 }
 
+// The session of a run of the program: its recent files and recovery copies
+// in the user's folder.
+project::ProjectSession& programSessionOf(form::Services& services) {
+    if (!services.project())
+        services.adoptProject(std::make_unique<project::ProjectSession>(services, project::userDataFolder()));
+    return dynamic_cast<project::ProjectSession&>(*services.project());
+}
+
 }  // namespace
 
-void startProject(form::Services& services) { sessionOf(services); }
+void startProject(form::Services& services) { programSessionOf(services); }
 
 void openFirstWindow(form::Services& services, const std::vector<std::string>& args) {
     if (args.empty() || args.front().starts_with("--")) {
+        // A run that did not end left a recovery copy: the project window
+        // opens with it, beside the menu.
         services.openWindow(form::Window::menu);
+        if (sessionOf(services).offerRecovery()) services.openWindow(form::Window::project);
         return;
     }
     // Opened before its window, which shows it as it opens (a refusal is

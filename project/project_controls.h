@@ -8,6 +8,7 @@ inline constexpr ui::Button newProject{"Command1"};
 inline constexpr ui::Button openProject{"Command2"};
 inline constexpr ui::Button save{"Command3"};
 inline constexpr ui::Button saveAs{"Command4"};
+inline constexpr ui::Button recent{"Command15"};  // 最近打开
 inline constexpr ui::Label file{"Label1"};  // the project's file, and whether it changed
 
 // The project block.

@@ -139,4 +139,19 @@ std::optional<std::string> save(files::FileSystem& files, const std::string& pat
     return "工程文件保存失败：" + path;
 }
 
+std::string pathsText(const std::vector<std::string>& paths) {
+    // A path that is no UTF-8 (a Linux file name may be any bytes) is written
+    // with replacement characters: it names nothing then, and is dropped.
+    return nlohmann::json(paths).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::vector<std::string> pathsFrom(std::string_view text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> paths;
+    if (!list.is_array()) return paths;
+    for (const nlohmann::json& p : list)
+        if (p.is_string()) paths.push_back(p.get<std::string>());
+    return paths;
+}
+
 }  // namespace project

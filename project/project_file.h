@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_system.h"
 #include "project/project.h"
@@ -38,5 +39,10 @@ Opened open(files::FileSystem& files, const std::string& path);
 // stays byte for byte, and the message naming the file is returned.
 std::optional<std::string> save(files::FileSystem& files, const std::string& path, const Project& project,
                                 const std::string& kept = {});
+
+// A list of file paths as a JSON array (the recent files), and back; a text
+// that is no such array gives none.
+std::string pathsText(const std::vector<std::string>& paths);
+std::vector<std::string> pathsFrom(std::string_view text);
 
 }  // namespace project

@@ -31,7 +31,8 @@ const ui::Form& projectForm() {
         f.controls.push_back(button(ctl::openProject, "打开工程…", 1455, 120, 1215));
         f.controls.push_back(button(ctl::save, "保存", 2790, 120, 855));
         f.controls.push_back(button(ctl::saveAs, "另存为…", 3765, 120, 1095));
-        f.controls.push_back(ui::make(ui::Kind::Label, ctl::file, "", 5040, 165, 6840, 255));
+        f.controls.push_back(button(ctl::recent, "最近打开…", 4980, 120, 1215));
+        f.controls.push_back(ui::make(ui::Kind::Label, ctl::file, "", 6315, 165, 5565, 255));
 
         f.controls.push_back(headCaption(0, "工程名称", 120, 600, 855));
         f.controls.push_back(ui::box(ctl::name, 1020, 600, 3255, rowHeight));

@@ -8,6 +8,7 @@
 #include "project/project_file.h"
 #include "report/book.h"
 #include "project/project_texts.h"
+#include "project/recent_dialog.h"
 #include "project/table.h"
 
 namespace project {
@@ -26,6 +27,9 @@ std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+constexpr const char* recentFile = "recent.json";
+constexpr std::size_t recentCount = 8;
 
 }  // namespace
 
@@ -57,7 +61,84 @@ std::string nextId(const Project& project, Kind kind) {
     return prefix + std::to_string(largest + 1);
 }
 
-ProjectSession::ProjectSession(form::Services& services) : services_(services) {}
+ProjectSession::ProjectSession(form::Services& services, std::string dataFolder)
+    : services_(services), data_(std::move(dataFolder)) {}
+
+std::vector<std::string> ProjectSession::recent() const {
+    if (data_.empty()) return {};
+    const std::optional<std::string> text = services_.files().read(data_ + "/" + recentFile);
+    return text ? pathsFrom(*text) : std::vector<std::string>{};
+}
+
+void ProjectSession::remember(const std::string& path) {
+    if (data_.empty()) return;
+    std::vector<std::string> list = recent();
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > recentCount) list.resize(recentCount);
+    services_.files().replace(data_ + "/" + recentFile, pathsText(list));
+}
+
+void ProjectSession::openRecent() {
+    RecentDialog dialog(services_, recent());
+    dialog.load();
+    services_.runDialog(dialog);
+    if (const std::optional<std::string> chosen = dialog.chosen()) open(*chosen);
+}
+
+std::string ProjectSession::recoveryPath() const {
+    if (!path_.empty()) return path_ + text::recoverySuffix;
+    return data_.empty() ? std::string() : data_ + "/" + text::untitled + text::projectSuffix + text::recoverySuffix;
+}
+
+void ProjectSession::keepRecovery() {
+    if (!recoveryDue_) return;
+    const std::string copy = recoveryPath();
+    if (copy.empty()) return;
+    if (!services_.files().replace(copy, toFile(project_, kept_))) return;  // tried again in a minute
+    recoveryDue_ = false;
+    recoveryWritten_ = copy;
+}
+
+void ProjectSession::dropRecovery() {
+    recoveryDue_ = false;
+    if (!recoveryWritten_.empty()) services_.files().remove(recoveryWritten_);
+    recoveryWritten_.clear();
+}
+
+bool ProjectSession::recover(const std::string& copy, const std::string& path) {
+    Opened opened = project::open(services_.files(), copy);
+    if (!opened.project) {
+        services_.message(opened.refusal);
+        return false;
+    }
+    project_ = std::move(*opened.project);
+    kept_ = std::move(opened.kept);
+    path_ = path;
+    recoveryWritten_ = copy;
+    recoveryDue_ = false;
+    touched();
+    return true;
+}
+
+bool ProjectSession::offer(const std::string& copy, const std::string& path) {
+    if (!services_.files().exists(copy)) return false;
+    const std::string name = path.empty() ? text::untitled : fileName(path);
+    switch (services_.askYesNoCancel(text::askRecover(name))) {
+    case form::Services::Answer::Yes: return recover(copy, path);
+    case form::Services::Answer::No: services_.files().remove(copy); break;
+    case form::Services::Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool ProjectSession::offerRecovery() {
+    if (!data_.empty() && offer(data_ + "/" + text::untitled + text::projectSuffix + text::recoverySuffix, {}))
+        return true;
+    for (const std::string& path : recent())
+        if (offer(path + text::recoverySuffix, path)) return true;
+    return false;
+}
 
 Member* ProjectSession::member(const std::string& id) {
     for (Member& m : project_.members)
@@ -67,6 +148,7 @@ Member* ProjectSession::member(const std::string& id) {
 
 void ProjectSession::touched() {
     changed_ = true;
+    recoveryDue_ = true;
     shown();
 }
 
@@ -103,6 +185,7 @@ void ProjectSession::releaseDeleted() {
 
 void ProjectSession::newProject() {
     if (!mayDiscard()) return;
+    dropRecovery();
     project_ = {};
     path_.clear();
     kept_.clear();
@@ -113,17 +196,21 @@ void ProjectSession::newProject() {
 
 bool ProjectSession::open(const std::string& path) {
     if (!mayDiscard()) return false;
-    Opened opened = project::open(services_.files(), path);
-    if (!opened.project) {
-        services_.message(opened.refusal);
-        return false;
+    dropRecovery();
+    if (!offer(path + text::recoverySuffix, path)) {
+        Opened opened = project::open(services_.files(), path);
+        if (!opened.project) {
+            services_.message(opened.refusal);
+            return false;
+        }
+        project_ = std::move(*opened.project);
+        kept_ = std::move(opened.kept);
+        path_ = path;
+        changed_ = false;
+        shown();
     }
-    project_ = std::move(*opened.project);
-    kept_ = std::move(opened.kept);
-    path_ = path;
-    changed_ = false;
-    shown();
-    // A sheet showing a member of the project closed before shows none now.
+    remember(path);
+    // A sheet showing a member of the project given up shows none now.
     for (auto& [window, shown] : sheets_) {
         if (shown.id.empty()) continue;
         shown.id.clear();
@@ -138,6 +225,8 @@ bool ProjectSession::save() {
         services_.message(*failed);
         return false;
     }
+    dropRecovery();
+    remember(path_);
     changed_ = false;
     shown();
     return true;
@@ -287,6 +376,7 @@ void ProjectSession::exportBook() {
 
 bool ProjectSession::close() {
     if (!mayDiscard()) return false;
+    dropRecovery();
     project_ = {};
     path_.clear();
     kept_.clear();

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/project_port.h"
 #include "form/services.h"
@@ -25,7 +26,9 @@ std::string nextId(const Project& project, Kind kind);
 
 class ProjectSession final : public form::ProjectPort {
 public:
-    explicit ProjectSession(form::Services& services);
+    // `dataFolder` keeps the list of recent files and the recovery copy of
+    // a project not saved yet; empty: neither is kept.
+    explicit ProjectSession(form::Services& services, std::string dataFolder = {});
 
     const Project& project() const { return project_; }
     // The file the project was opened from or last saved to; empty before.
@@ -47,8 +50,17 @@ public:
     // An empty project (the changed one asked first).
     void newProject();
     // Opens the project of `path` (the changed one asked first); a refusal
-    // is said and the open project stays.
+    // is said and the open project stays. A recovery copy left beside it by
+    // a run that did not end is offered first.
     bool open(const std::string& path);
+    // The project files opened or saved last, newest first (at most 8).
+    std::vector<std::string> recent() const;
+    // 最近打开: the list, then the file chosen opened.
+    void openRecent();
+    // At the start of a run: a recovery copy a run that did not end left
+    // (of a recent file, or of a project never saved) is offered; whether
+    // one was opened.
+    bool offerRecovery();
     // Saves to the project's file, or asks for one; whether it was saved.
     bool save();
     bool saveAs();
@@ -81,6 +93,12 @@ public:
     void detach(form::Window sheet) override;
     void saveMember(form::Window sheet) override;
     bool mayCloseSheet(form::Window sheet) override;
+    // Writes the recovery copy of a project changed since the last one:
+    // beside its file, or in the data folder when it has none (the faces
+    // call this every minute).
+    void keepRecovery() override;
+    // Where the recovery copy of the open project goes; empty: nowhere.
+    std::string recoveryPath() const;
 
 private:
     struct Shown {
@@ -97,6 +115,15 @@ private:
     bool sheetChanged(const Shown& shown) const;
     bool store(form::Window sheet, Shown& shown);
     void releaseDeleted();
+    void remember(const std::string& path);
+    // The recovery copy is no longer needed (the project saved or given up).
+    void dropRecovery();
+    // Opens the recovery copy at `copy` as the project of `path` (empty: a
+    // project not saved), changed; whether it opened.
+    bool recover(const std::string& copy, const std::string& path);
+    // Asks whether to open the recovery copy at `copy`: Yes opens it, No
+    // deletes it; whether it opened.
+    bool offer(const std::string& copy, const std::string& path);
 
     form::Services& services_;
     Project project_;
@@ -106,6 +133,9 @@ private:
     unsigned revision_ = 0;
     std::map<std::string, Shown> sheets_;  // by window name
     std::function<void()> listener_;
+    std::string data_;
+    bool recoveryDue_ = false;
+    std::string recoveryWritten_;  // the copy written for the open project
 };
 
 }  // namespace project

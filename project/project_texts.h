@@ -25,6 +25,12 @@ inline constexpr const char* nothingImported = "未导入任何构件：";
 inline constexpr const char* tableNotSaved = "表格保存失败：";
 inline constexpr const char* tableNotRead = "无法读取表格：";
 inline constexpr const char* projectSuffix = ".jgproj";
+// The recovery copy beside a project's file: "工程.jgproj.recovery".
+inline constexpr const char* recoverySuffix = ".recovery";
+inline std::string askRecover(const std::string& name) {
+    return "发现工程“" + name + "”的恢复副本（程序上次未正常退出时保存），是否打开恢复副本？\r\n"
+           "选“否”将删除该恢复副本。";
+}
 inline constexpr const char* tableSuffix = ".csv";
 
 // The table's columns and what its rows say.

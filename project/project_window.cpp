@@ -77,6 +77,10 @@ ProjectWindow::ProjectWindow(form::Services& services, ProjectSession& session)
         if (path) session_.open(*path);
         showProject();
     });
+    onClick(ctl::recent, [this] {
+        session_.openRecent();
+        showProject();
+    });
     onClick(ctl::save, [this] {
         session_.save();
         showProject();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "program/composition_root.h"
 #include "project/project_controls.h"
 #include "project/project_window.h"
+#include "project/recent_dialog.h"
 
 namespace {
 
@@ -29,10 +31,13 @@ namespace ctl = project::ctl;
 // asked, in order.
 class Desk final : public form::FaceServices {
 public:
-    Desk() {
-        program::startProject(*this);
+    // `data`: where the recent files and recovery copies go; empty: nowhere.
+    explicit Desk(const std::string& data = {}) {
+        adoptProject(std::make_unique<project::ProjectSession>(*this, data));
         program::addProgramWindows(catalogue());
     }
+    // What the user does in a dialog's window, when it shows.
+    std::function<void(form::DialogCore&)> inDialog;
 
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs, savePaths, openPaths;
@@ -101,7 +106,9 @@ private:
         said.push_back("open " + pattern);
         return take(openPaths, std::optional<std::string>{});
     }
-    void showDialog(form::DialogCore&) override {}
+    void showDialog(form::DialogCore& dialog) override {
+        if (inDialog) inDialog(dialog);
+    }
     Printed showPrintDialog(const std::string&, const std::vector<std::string>&, const std::string&) override {
         return {};
     }
@@ -289,6 +296,63 @@ TEST(ProjectWindow, MembersCopiedMovedDeletedSortedAndFiltered) {
     desk.click(Window::project, ctl::remove);
     EXPECT_EQ(desk.ids(), (std::vector<std::string>{"KL-1", "ZJ-1", "KL-2"}));
     EXPECT_EQ(desk.said.back(), "question 确实要删除构件 KL-3 吗？");
+}
+
+TEST(ProjectWindow, ARecoveryCopyEveryMinuteOfferedAtTheNextStartAndTheRecentFiles) {
+    const std::string folder = temporaryFolder();
+    const std::string data = folder + "/data";
+    std::filesystem::create_directories(data);
+    const std::string untitledCopy = data + "/未命名工程.jgproj.recovery";
+    const std::string asked = "question 发现工程“未命名工程”的恢复副本（程序上次未正常退出时保存），是否打开恢复副本？\r\n"
+                              "选“否”将删除该恢复副本。";
+    {
+        Desk desk(data);
+        desk.openWindow(Window::project);
+        desk.minutePassed();
+        EXPECT_FALSE(std::filesystem::exists(untitledCopy)) << "nothing changed, nothing copied";
+        desk.click(Window::project, ctl::add);
+        desk.minutePassed();
+        EXPECT_TRUE(std::filesystem::exists(untitledCopy));
+    }  // the run ends without a word: as if it crashed
+    const std::string path = folder + "/甲.jgproj";
+    {
+        Desk desk(data);
+        desk.answers = {Answer::Yes};
+        program::openFirstWindow(desk, {});
+        EXPECT_EQ(desk.said, std::vector<std::string>{asked});
+        ASSERT_NE(desk.core(Window::project), nullptr);
+        EXPECT_EQ(desk.ids(), std::vector<std::string>{"KL-1"});
+        EXPECT_EQ(desk.projectWindow().title(), "未命名工程 * - 工程");
+        desk.savePaths = {path};
+        desk.ctrl(Window::project, 'S');
+        EXPECT_FALSE(std::filesystem::exists(untitledCopy)) << "saved, the copy goes";
+        EXPECT_EQ(desk.session().recent(), std::vector<std::string>{path});
+        desk.type(Window::project, ctl::name, "甲楼");
+        desk.minutePassed();
+        EXPECT_TRUE(std::filesystem::exists(path + ".recovery"));
+    }
+    {
+        // Offered again at the next start, this time for the recent file: No
+        // deletes the copy.
+        Desk desk(data);
+        desk.answers = {Answer::No};
+        program::openFirstWindow(desk, {});
+        ASSERT_EQ(desk.said.size(), 1u);
+        EXPECT_NE(desk.said[0].find("甲.jgproj"), std::string::npos) << desk.said[0];
+        EXPECT_FALSE(std::filesystem::exists(path + ".recovery"));
+        EXPECT_EQ(desk.core(Window::project), nullptr);
+
+        // 最近打开 lists it; 打开 opens it as saved.
+        desk.openWindow(Window::project);
+        desk.inDialog = [](form::DialogCore& dialog) {
+            EXPECT_EQ(dialog.rows(project::recent_ctl::files).size(), 1u);
+            dialog.userClicked(project::recent_ctl::open);
+        };
+        desk.click(Window::project, ctl::recent);
+        EXPECT_EQ(desk.session().path(), path);
+        EXPECT_EQ(desk.projectWindow().text(ctl::name), "");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // where the controls are drawn, the one-instance rule and the lifecycle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -1541,6 +1543,10 @@ int main(int argc, char** argv) {
     // Offscreen; ctest may name offscreen screens of its own.
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own files (recent projects, recovery copies) go to a
+    // folder of the tests', not the user's.
+    const std::string data = (std::filesystem::temp_directory_path() / "jiagu-widget-test-data").string();
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
     QApplication application(argc, argv);
     chineseQtTexts = app::loadQtTranslation();
     ::testing::InitGoogleTest(&argc, argv);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr UINT laterMessage = WM_APP + 1;
 constexpr wchar_t tasksClass[] = L"JiaguTasks";
+constexpr UINT_PTR minuteTimer = 1;
 
 }  // namespace
 
@@ -25,9 +26,14 @@ Win32Services::Win32Services() {
     wc.lpszClassName = tasksClass;
     RegisterClassExW(&wc);
     tasks_ = CreateWindowExW(0, tasksClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    SetWindowLongPtrW(tasks_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // Every minute the open project is copied for recovery.
+    SetTimer(tasks_, minuteTimer, 60000, nullptr);
 }
 
 Win32Services::~Win32Services() {
+    KillTimer(tasks_, minuteTimer);
+    SetWindowLongPtrW(tasks_, GWLP_USERDATA, 0);
     // The tasks still waiting go unrun.
     MSG msg;
     while (PeekMessageW(&msg, tasks_, laterMessage, laterMessage, PM_REMOVE))
@@ -48,6 +54,10 @@ LRESULT CALLBACK Win32Services::hostProc(HWND hwnd, UINT message, WPARAM w, LPAR
     if (message == laterMessage) {
         const std::unique_ptr<std::function<void()>> task(reinterpret_cast<std::function<void()>*>(l));
         (*task)();
+        return 0;
+    }
+    if (message == WM_TIMER && w == minuteTimer) {
+        if (auto* self = reinterpret_cast<Win32Services*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) self->minutePassed();
         return 0;
     }
     return DefWindowProcW(hwnd, message, w, l);
