@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -309,6 +311,12 @@ std::optional<std::string> QtServices::showSaveDialog(const std::string& initial
     dialog.selectFile(qs(initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtServices::readClipboard() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return std::nullopt;
+    return text.toStdString();
 }
 
 std::optional<std::string> QtServices::showOpenDialog(const std::string& fileType, const std::string& pattern,

@@ -45,6 +45,7 @@ private:
     std::optional<std::string> showInputBox(const std::string& prompt) override;
     std::optional<std::string> showSaveDialog(const std::string& initialName, const std::string& fileType,
                                               const std::string& pattern, const std::string& folder) override;
+    std::optional<std::string> readClipboard() override;
     std::optional<std::string> showOpenDialog(const std::string& fileType, const std::string& pattern,
                                               const std::string& folder) override;
     void showDialog(form::DialogCore& dialog) override;

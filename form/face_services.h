@@ -30,6 +30,7 @@ public:
     std::optional<std::string> saveFileDialog(const std::string& initialName, const std::string& fileType,
                                               const std::string& pattern) final;
     std::optional<std::string> openFileDialog(const std::string& fileType, const std::string& pattern) final;
+    std::optional<std::string> clipboardText() override { return readClipboard(); }
     void runDialog(DialogCore& dialog) final;
     bool printReport(const std::string& documentName, const std::string& utf8Text) final;
     void openWindow(Window window) final;
@@ -55,6 +56,8 @@ protected:
     // listing the files of `pattern` ("*.rtf") under `fileType`.
     virtual std::optional<std::string> showSaveDialog(const std::string& initialName, const std::string& fileType,
                                                       const std::string& pattern, const std::string& folder) = 0;
+    // The clipboard's text, UTF-8; nullopt when it holds none.
+    virtual std::optional<std::string> readClipboard() = 0;
     // The open dialog, in `folder` (empty: the working folder).
     virtual std::optional<std::string> showOpenDialog(const std::string& fileType, const std::string& pattern,
                                                       const std::string& folder) = 0;

@@ -49,6 +49,8 @@ public:
         (void)pattern;
         return std::nullopt;
     }
+    // The text on the clipboard (rows copied from a spreadsheet), or nullopt.
+    virtual std::optional<std::string> clipboardText() { return std::nullopt; }
     // Shows a dialog's window (its core loaded) modally, until the core has
     // finished or the user closes the window, which dismisses the core. A
     // face without such windows dismisses it at once.

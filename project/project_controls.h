@@ -39,5 +39,6 @@ inline constexpr ui::OptionArray filter{"Option2"};
 inline constexpr ui::Button importTable{"Command12"};
 inline constexpr ui::Button exportTable{"Command13"};
 inline constexpr ui::Button exportBook{"Command14"};  // the project's book in Word
+inline constexpr ui::Button pasteRows{"Command16"};   // rows copied from a spreadsheet
 
 }  // namespace project::ctl

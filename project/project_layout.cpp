@@ -69,7 +69,8 @@ const ui::Form& projectForm() {
         f.controls.push_back(ui::option(ctl::filter, 1, "只显示输入有误", ctl::filterGroup, 180, 405, 1785, 300));
         f.controls.push_back(button(ctl::importTable, "导入表格…", 9840, 6420, 2040));
         f.controls.push_back(button(ctl::exportTable, "导出表格…", 9840, 6855, 2040));
-        f.controls.push_back(button(ctl::exportBook, "导出工程计算书…", 9840, 7410, 2040));
+        f.controls.push_back(button(ctl::pasteRows, "粘贴表格行", 9840, 7290, 2040));
+        f.controls.push_back(button(ctl::exportBook, "导出工程计算书…", 9840, 7725, 2040));
         f.tabOrder = ui::readingOrder(f);
         return f;
     }();

@@ -351,11 +351,23 @@ void ProjectSession::importTable(Kind kind) {
         services_.message(text::tableNotRead + *chosen);
         return;
     }
-    const Imported imported = project::importTable(project_, kind, *bytes);
+    said(project::importTable(project_, kind, *bytes));
+}
+
+void ProjectSession::pasteRows(Kind kind) {
+    const std::optional<std::string> text = services_.clipboardText();
+    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        services_.message(text::nothingToPaste);
+        return;
+    }
+    said(project::pasteRows(project_, kind, *text));
+}
+
+void ProjectSession::said(const Imported& imported) {
     if (!imported.refusals.empty()) {
-        std::string said = text::nothingImported;
-        for (const std::string& r : imported.refusals) said += "\r\n" + r;
-        services_.message(said);
+        std::string told = text::nothingImported;
+        for (const std::string& r : imported.refusals) told += "\r\n" + r;
+        services_.message(told);
         return;
     }
     if (imported.added + imported.updated > 0) touched();

@@ -12,6 +12,7 @@
 #include "form/project_port.h"
 #include "form/services.h"
 #include "project/project.h"
+#include "project/table.h"
 
 namespace project {
 
@@ -82,6 +83,8 @@ public:
     // did or refused.
     void exportTable(Kind kind);
     void importTable(Kind kind);
+    // Rows copied from a spreadsheet (the clipboard's text), read as a table.
+    void pasteRows(Kind kind);
     // Writes the project's book (导出工程计算书) where the save dialog says.
     void exportBook();
     // The project window closes: the changed project asked first; then the
@@ -115,6 +118,8 @@ private:
     bool sheetChanged(const Shown& shown) const;
     bool store(form::Window sheet, Shown& shown);
     void releaseDeleted();
+    // Says what an import did, or every row it refused.
+    void said(const Imported& imported);
     void remember(const std::string& path);
     // The recovery copy is no longer needed (the project saved or given up).
     void dropRecovery();

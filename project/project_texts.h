@@ -22,6 +22,7 @@ inline std::string imported(int added, int updated) {
     return "导入完成：新增 " + std::to_string(added) + " 个构件，更新 " + std::to_string(updated) + " 个构件";
 }
 inline constexpr const char* nothingImported = "未导入任何构件：";
+inline constexpr const char* nothingToPaste = "剪贴板中没有可粘贴的表格行";
 inline constexpr const char* tableNotSaved = "表格保存失败：";
 inline constexpr const char* tableNotRead = "无法读取表格：";
 inline constexpr const char* projectSuffix = ".jgproj";

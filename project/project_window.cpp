@@ -140,6 +140,10 @@ ProjectWindow::ProjectWindow(form::Services& services, ProjectSession& session)
     });
     onClick(ctl::exportTable, [this] { session_.exportTable(kindChosen()); });
     onClick(ctl::exportBook, [this] { session_.exportBook(); });
+    onClick(ctl::pasteRows, [this] {
+        session_.pasteRows(kindChosen());
+        showProject();
+    });
     session_.listen([this] { showProject(); });
 }
 

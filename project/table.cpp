@@ -226,4 +226,17 @@ Imported importTable(Project& project, Kind kind, std::string_view text, char se
     return done;
 }
 
+Imported pasteRows(Project& project, Kind kind, std::string_view text) {
+    const std::vector<std::vector<std::string>> rows = parseRows(text, '\t');
+    bool headed = false;
+    if (!rows.empty())
+        for (const std::string& cell : rows[0])
+            headed = headed || folded(cell) == folded(idCaption) || folded(cell) == "id";
+    if (headed) return importTable(project, kind, text, '\t');
+    // The exported table's header, then the rows as pasted.
+    std::string header = idCaption;
+    for (const Column& c : columnsOf(kind)) header += std::string("\t") + c.caption;
+    return importTable(project, kind, header + "\r\n" + std::string(text), '\t');
+}
+
 }  // namespace project

@@ -35,6 +35,11 @@ struct Imported {
 // the project.
 Imported importTable(Project& project, Kind kind, std::string_view text, char separator = ',');
 
+// Rows pasted from a spreadsheet (tab-separated), read as importTable reads
+// them; rows without a header row are taken in the columns of the kind's
+// exported table (构件编号 first).
+Imported pasteRows(Project& project, Kind kind, std::string_view text);
+
 // The byte-order mark that opens a CSV file, for Excel and WPS to read it
 // as UTF-8.
 inline constexpr const char* utf8Bom = "\xEF\xBB\xBF";

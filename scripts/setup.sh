@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev \
 libgtest-dev googletest fonts-noto-cjk fonts-wqy-zenhei qt6-translations-l10n \
-clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils dpkg-dev poppler-utils xvfb xauth \
+clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils shared-mime-info dpkg-dev poppler-utils xvfb xauth \
 libreoffice-writer-nogui libreoffice-calc-nogui fonts-liberation2 nlohmann-json3-dev"
 # LibreOffice opens the calculation books in Word (RTF) and the projects'
 # spreadsheets (CSV) in the tests, and Liberation Serif stands in for the

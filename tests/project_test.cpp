@@ -185,6 +185,8 @@ TEST(CommandLine, CalculatesPrintsWritesTheTableAndSaysRefusals) {
     Project fine = building();
     fine.members.pop_back();
     ASSERT_EQ(project::save(files, path, fine), std::nullopt);
+    // The same project is the Windows program's command-line fixture.
+    expectGolden(*files.read(path), "project_three.jgproj");
     EXPECT_EQ(project::calculateFromCommandLine({"--calculate", path}, out, err, files, clock), 0);
     EXPECT_EQ(project::calculateFromCommandLine({"--calculate", utf8(dir / "无.jgproj")}, out, err, files, clock), 2);
     EXPECT_EQ(project::calculateFromCommandLine({"--calculate"}, out, err, files, clock), 2);

@@ -41,6 +41,7 @@ public:
 
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs, savePaths, openPaths;
+    std::optional<std::string> clipboard;  // what a spreadsheet copied
     std::vector<std::string> said;
 
     files::FileSystem& files() override { return files_; }
@@ -101,6 +102,7 @@ private:
         said.push_back("save " + name);
         return take(savePaths, std::optional<std::string>{});
     }
+    std::optional<std::string> readClipboard() override { return clipboard; }
     std::optional<std::string> showOpenDialog(const std::string&, const std::string& pattern,
                                               const std::string&) override {
         said.push_back("open " + pattern);
@@ -128,6 +130,12 @@ std::string temporaryFolder() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+// Whether a file of that UTF-8 path is there (the program's paths are UTF-8
+// on every system).
+bool there(const std::string& utf8) {
+    return std::filesystem::exists(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())));
 }
 
 TEST(ProjectWindow, AMemberAddedEditedSavedToTheProjectAndTheProjectReopened) {
@@ -296,6 +304,20 @@ TEST(ProjectWindow, MembersCopiedMovedDeletedSortedAndFiltered) {
     desk.click(Window::project, ctl::remove);
     EXPECT_EQ(desk.ids(), (std::vector<std::string>{"KL-1", "ZJ-1", "KL-2"}));
     EXPECT_EQ(desk.said.back(), "question 确实要删除构件 KL-3 吗？");
+
+    // Rows copied from a spreadsheet, without their header: in the columns
+    // of the kind's table. A refused row imports nothing.
+    desk.click(Window::project, ctl::kind.member(2));
+    desk.clipboard = "ZJ-7\t25\t25\t150\t75\t1.1\t1\t三级\tC30\t七度区\t二类\t重要非悬挑构件\t受拉钢筋\t受力植筋\r\n"
+                     "ZJ-8\t25\t25\t150\t75\t1.1\t1\t九级\r\n";
+    desk.click(Window::project, ctl::pasteRows);
+    EXPECT_EQ(desk.ids().size(), 3u);
+    EXPECT_EQ(desk.said.back().rfind("message 未导入任何构件：", 0), 0u) << desk.said.back();
+    desk.clipboard = "ZJ-7\t25\t25\t150\t75\t1.1\t1\t三级\tC30\t七度区\t二类\t重要非悬挑构件\t受拉钢筋\t受力植筋\r\n";
+    desk.click(Window::project, ctl::pasteRows);
+    EXPECT_EQ(desk.said.back(), "message 导入完成：新增 1 个构件，更新 0 个构件");
+    EXPECT_EQ(desk.ids(), (std::vector<std::string>{"KL-1", "ZJ-1", "KL-2", "ZJ-7"}));
+    EXPECT_EQ(*form::valueOf(desk.session().project().members.back().inputs, "d"), "25");
 }
 
 TEST(ProjectWindow, ARecoveryCopyEveryMinuteOfferedAtTheNextStartAndTheRecentFiles) {
@@ -309,10 +331,10 @@ TEST(ProjectWindow, ARecoveryCopyEveryMinuteOfferedAtTheNextStartAndTheRecentFil
         Desk desk(data);
         desk.openWindow(Window::project);
         desk.minutePassed();
-        EXPECT_FALSE(std::filesystem::exists(untitledCopy)) << "nothing changed, nothing copied";
+        EXPECT_FALSE(there(untitledCopy)) << "nothing changed, nothing copied";
         desk.click(Window::project, ctl::add);
         desk.minutePassed();
-        EXPECT_TRUE(std::filesystem::exists(untitledCopy));
+        EXPECT_TRUE(there(untitledCopy));
     }  // the run ends without a word: as if it crashed
     const std::string path = folder + "/甲.jgproj";
     {
@@ -325,11 +347,11 @@ TEST(ProjectWindow, ARecoveryCopyEveryMinuteOfferedAtTheNextStartAndTheRecentFil
         EXPECT_EQ(desk.projectWindow().title(), "未命名工程 * - 工程");
         desk.savePaths = {path};
         desk.ctrl(Window::project, 'S');
-        EXPECT_FALSE(std::filesystem::exists(untitledCopy)) << "saved, the copy goes";
+        EXPECT_FALSE(there(untitledCopy)) << "saved, the copy goes";
         EXPECT_EQ(desk.session().recent(), std::vector<std::string>{path});
         desk.type(Window::project, ctl::name, "甲楼");
         desk.minutePassed();
-        EXPECT_TRUE(std::filesystem::exists(path + ".recovery"));
+        EXPECT_TRUE(there(path + ".recovery"));
     }
     {
         // Offered again at the next start, this time for the recent file: No
@@ -339,7 +361,7 @@ TEST(ProjectWindow, ARecoveryCopyEveryMinuteOfferedAtTheNextStartAndTheRecentFil
         program::openFirstWindow(desk, {});
         ASSERT_EQ(desk.said.size(), 1u);
         EXPECT_NE(desk.said[0].find("甲.jgproj"), std::string::npos) << desk.said[0];
-        EXPECT_FALSE(std::filesystem::exists(path + ".recovery"));
+        EXPECT_FALSE(there(path + ".recovery"));
         EXPECT_EQ(desk.core(Window::project), nullptr);
 
         // 最近打开 lists it; 打开 opens it as saved.

@@ -197,6 +197,58 @@ void startAndClose(const std::wstring& shortcut, const std::wstring& program) {
     if (info.hProcess) CloseHandle(info.hProcess);
 }
 
+// A string value under HKCU, or "".
+std::wstring userValue(const std::wstring& key, const std::wstring& name = L"") {
+    wchar_t buffer[1024] = {};
+    DWORD size = sizeof(buffer);
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.empty() ? nullptr : name.c_str(), RRF_RT_REG_SZ, nullptr,
+                     buffer, &size) != ERROR_SUCCESS)
+        return L"";
+    return buffer;
+}
+
+// A project file opened as Explorer opens it on a double click: the
+// program starts with its project window, which shows the project; closing
+// it brings the menu, closing the menu ends the program.
+void openProjectFile(const std::wstring& folder) {
+    const std::wstring file = folder + L"\\双击.jgproj";
+    {
+        std::ofstream out(file.c_str(), std::ios::binary);
+        out << "{\"format\": \"jiagu-project\", \"version\": \"1.0\", \"project\": {\"name\": \"双击工程\"}, "
+               "\"members\": []}";
+    }
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&info)) {
+        fail("a project file does not open");
+        return;
+    }
+    HWND window = nullptr;
+    for (int waited = 0; !window && waited < 60000; waited += 50) {
+        window = FindWindowW(L"JiaguForm", L"双击工程 - 工程");
+        if (!window || !IsWindowVisible(window)) window = nullptr, Sleep(50);
+    }
+    if (!window) {
+        fail("the project window did not show the project opened");
+    } else {
+        step("a project file opens in the project window");
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        if (HWND menu = waitForMenu(30000)) PostMessageW(menu, WM_CLOSE, 0, 0);
+    }
+    if (info.hProcess) {
+        if (WaitForSingleObject(info.hProcess, 30000) != WAIT_OBJECT_0) {
+            fail("the program did not end after its windows closed");
+            TerminateProcess(info.hProcess, 1);
+        }
+        CloseHandle(info.hProcess);
+    }
+    DeleteFileW(file.c_str());
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -242,6 +294,14 @@ int wmain(int argc, wchar_t** argv) {
 
     startAndClose(shortcut, program);
 
+    // The project files' type, for this user.
+    const std::wstring type = L"Software\\Classes\\jiagu.project";
+    if (userValue(L"Software\\Classes\\.jgproj") != L"jiagu.project") fail(".jgproj is not registered");
+    if (userValue(type + L"\\DefaultIcon") != program + L",0") fail("the project files have not the program's icon");
+    if (userValue(type + L"\\shell\\open\\command") != L"\"" + program + L"\" \"%1\"")
+        fail("the project files open otherwise: " + n(userValue(type + L"\\shell\\open\\command")));
+    openProjectFile(dir);
+
     // As Apps & features does it: the quiet uninstall command. The
     // uninstaller goes on in a copy of itself; its work is awaited.
     step("uninstalling silently");
@@ -253,6 +313,8 @@ int wmain(int argc, wchar_t** argv) {
     if (exists(dir)) fail("left after uninstalling: " + n(dir));
     if (exists(shortcut)) fail("left after uninstalling: " + n(shortcut));
     if (keyExists(HKEY_CURRENT_USER)) fail("the uninstall entry is left after uninstalling");
+    if (!userValue(L"Software\\Classes\\.jgproj").empty() || !userValue(type + L"\\shell\\open\\command").empty())
+        fail("the project files' type is left after uninstalling");
     if (!failures) step("uninstalled: nothing left");
     CoUninitialize();
     return failures;

@@ -268,6 +268,7 @@ private:
         log.push_back("save in '" + folder + "'" + after());
         return chosen;
     }
+    std::optional<std::string> readClipboard() override { return std::nullopt; }
     std::optional<std::string> showOpenDialog(const std::string&, const std::string&,
                                               const std::string& folder) override {
         log.push_back("open in '" + folder + "'" + after());

@@ -99,6 +99,18 @@ std::optional<std::string> Win32Services::showSaveDialog(const std::string& init
     return narrow(*chosen);
 }
 
+std::optional<std::string> Win32Services::readClipboard() {
+    if (!OpenClipboard(owner())) return std::nullopt;
+    std::optional<std::string> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = narrow(chars);
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
 std::optional<std::string> Win32Services::showOpenDialog(const std::string& fileType, const std::string& pattern,
                                                          const std::string& folder) {
     std::optional<std::wstring> chosen = askOpenPath(owner(), widen(fileType), widen(pattern), widen(folder));
