@@ -207,24 +207,27 @@ std::wstring userValue(const std::wstring& key, const std::wstring& name = L"") 
     return buffer;
 }
 
-// A project file opened as Explorer opens it on a double click: the
-// program starts with its project window, which shows the project; closing
-// it brings the menu, closing the menu ends the program.
-void openProjectFile(const std::wstring& folder) {
+// A project file opened as Explorer opens it on a double click: the command
+// registered for the type, "%1" the file. (Wine's shell reads the types of
+// HKEY_CLASSES_ROOT alone, not the user's own, so the command is run as
+// Explorer would run it.) The program starts with its project window, which
+// shows the project; closing it brings the menu, closing the menu ends the
+// program.
+void openProjectFile(const std::wstring& folder, const std::wstring& command) {
     const std::wstring file = folder + L"\\双击.jgproj";
     {
         std::ofstream out(file.c_str(), std::ios::binary);
         out << "{\"format\": \"jiagu-project\", \"version\": \"1.0\", \"project\": {\"name\": \"双击工程\"}, "
                "\"members\": []}";
     }
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"open";
-    info.lpFile = file.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&info)) {
-        fail("a project file does not open");
+    std::wstring line = command;
+    if (const std::size_t at = line.find(L"%1"); at != std::wstring::npos) line.replace(at, 2, file);
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        fail("the project files' command does not start: " + n(line));
+        DeleteFileW(file.c_str());
         return;
     }
     HWND window = nullptr;
@@ -239,13 +242,13 @@ void openProjectFile(const std::wstring& folder) {
         PostMessageW(window, WM_CLOSE, 0, 0);
         if (HWND menu = waitForMenu(30000)) PostMessageW(menu, WM_CLOSE, 0, 0);
     }
-    if (info.hProcess) {
-        if (WaitForSingleObject(info.hProcess, 30000) != WAIT_OBJECT_0) {
-            fail("the program did not end after its windows closed");
-            TerminateProcess(info.hProcess, 1);
-        }
-        CloseHandle(info.hProcess);
+    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
+        fail("the program did not end after its windows closed");
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, 5000);
     }
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
     DeleteFileW(file.c_str());
 }
 
@@ -298,9 +301,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring type = L"Software\\Classes\\jiagu.project";
     if (userValue(L"Software\\Classes\\.jgproj") != L"jiagu.project") fail(".jgproj is not registered");
     if (userValue(type + L"\\DefaultIcon") != program + L",0") fail("the project files have not the program's icon");
-    if (userValue(type + L"\\shell\\open\\command") != L"\"" + program + L"\" \"%1\"")
-        fail("the project files open otherwise: " + n(userValue(type + L"\\shell\\open\\command")));
-    openProjectFile(dir);
+    const std::wstring command = userValue(type + L"\\shell\\open\\command");
+    if (command != L"\"" + program + L"\" \"%1\"") fail("the project files open otherwise: " + n(command));
+    openProjectFile(dir, command);
 
     // As Apps & features does it: the quiet uninstall command. The
     // uninstaller goes on in a copy of itself; its work is awaited.
