@@ -197,10 +197,12 @@ void FormWindow::showRows(const ui::Control& c, const form::FormCore::Rows& rows
         const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
         for (int col = 0; col < table->columnCount(); ++col) {
             const QString cell = col < static_cast<int>(row.size()) ? qs(row[static_cast<std::size_t>(col)]) : QString();
-            if (QTableWidgetItem* item = table->item(r, col)) {
-                if (item->text() != cell) item->setText(cell);
-            } else {
-                table->setItem(r, col, new QTableWidgetItem(cell));
+            QTableWidgetItem* item = table->item(r, col);
+            if (!item) table->setItem(r, col, item = new QTableWidgetItem);
+            if (item->text() != cell) {
+                item->setText(cell);
+                // A text longer than its cell reads whole under the mouse.
+                item->setToolTip(cell);
             }
         }
     }

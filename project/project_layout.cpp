@@ -48,8 +48,8 @@ const ui::Form& projectForm() {
         f.controls.push_back(ui::box(ctl::approver, 5820, 1020, 1695, rowHeight));
 
         Control table = ui::make(ui::Kind::Table, ctl::members, "", 120, 1500, 9600, 6540);
-        table.columns = {{text::columnId, 1200}, {text::columnKind, 660},    {text::columnInputs, 2520},
-                         {text::columnResult, 2220}, {text::columnVerdict, 2100}, {text::columnState, 780}};
+        table.columns = {{text::columnId, 1200},     {text::columnKind, 660},     {text::columnInputs, 2040},
+                         {text::columnResult, 1980}, {text::columnVerdict, 2640}, {text::columnState, 780}};
         table.accessibleName = "构件";
         f.controls.push_back(table);
         f.controls.push_back(ui::make(ui::Kind::Label, ctl::count, "", 120, 8160, 9600, 255));

@@ -18,11 +18,11 @@ std::string field(const Member& m, const char* key) {
 
 std::string mainInputs(const Member& m) {
     switch (m.kind) {
-    case Kind::Bending: return "b×h=" + field(m, "b") + "×" + field(m, "h") + "  M=" + field(m, "M");
-    case Kind::Shear: return "b×h=" + field(m, "b") + "×" + field(m, "h") + "  V=" + field(m, "V");
+    case Kind::Bending: return "b×h=" + field(m, "b") + "×" + field(m, "h") + " M=" + field(m, "M");
+    case Kind::Shear: return "b×h=" + field(m, "b") + "×" + field(m, "h") + " V=" + field(m, "V");
     case Kind::Anchorage: break;
     }
-    return "d=" + field(m, "d") + "  " + field(m, "steel");
+    return "d=" + field(m, "d") + " " + field(m, "steel");
 }
 
 // Texts compared with their numbers as numbers: KL-2 before KL-10.

@@ -158,7 +158,8 @@ HWND FormWindow::createControl(const ui::Control& c, HWND parent, int id) {
     // whose text takes the colour the window gives it.
     if (c.kind == ui::Kind::Option && !c.graphical && c.fore && *c.fore != 0) SetWindowTheme(hwnd, L"", L"");
     if (c.kind == ui::Kind::Table) {
-        ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        // A text longer than its cell shows whole under the mouse.
+        ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
         for (size_t i = 0; i < c.columns.size(); ++i) {
             std::wstring heading = widen(c.columns[i].caption);
             LVCOLUMNW column{};
