@@ -106,8 +106,8 @@ void ProjectSession::dropRecovery() {
     recoveryWritten_.clear();
 }
 
-bool ProjectSession::recover(const std::string& copy, const std::string& path) {
-    Opened opened = project::open(services_.files(), copy);
+bool ProjectSession::load(const std::string& file, const std::string& path) {
+    Opened opened = project::open(services_.files(), file);
     if (!opened.project) {
         services_.message(opened.refusal);
         return false;
@@ -115,6 +115,12 @@ bool ProjectSession::recover(const std::string& copy, const std::string& path) {
     project_ = std::move(*opened.project);
     kept_ = std::move(opened.kept);
     path_ = path;
+    changed_ = false;
+    return true;
+}
+
+bool ProjectSession::recover(const std::string& copy, const std::string& path) {
+    if (!load(copy, path)) return false;
     recoveryWritten_ = copy;
     recoveryDue_ = false;
     touched();
@@ -175,47 +181,42 @@ bool ProjectSession::mayDiscard() {
     return false;
 }
 
-void ProjectSession::releaseDeleted() {
+void ProjectSession::release(bool all) {
     for (auto& [window, shown] : sheets_) {
-        if (shown.id.empty() || member(shown.id)) continue;
+        if (shown.id.empty() || (!all && member(shown.id))) continue;
         shown.id.clear();
         if (shown.view) shown.view->releaseMember();
     }
 }
 
-void ProjectSession::newProject() {
-    if (!mayDiscard()) return;
+void ProjectSession::reset() {
     dropRecovery();
     project_ = {};
     path_.clear();
     kept_.clear();
     changed_ = false;
     shown();
-    releaseDeleted();
+    release(true);
+}
+
+void ProjectSession::newProject() {
+    if (mayDiscard()) reset();
 }
 
 bool ProjectSession::open(const std::string& path) {
     if (!mayDiscard()) return false;
-    dropRecovery();
+    // The recovery copy of the project given up goes once another opens.
+    const std::string givenUp = recoveryWritten_;
     if (!offer(path + text::recoverySuffix, path)) {
-        Opened opened = project::open(services_.files(), path);
-        if (!opened.project) {
-            services_.message(opened.refusal);
-            return false;
-        }
-        project_ = std::move(*opened.project);
-        kept_ = std::move(opened.kept);
-        path_ = path;
-        changed_ = false;
+        if (!load(path, path)) return false;
+        recoveryWritten_.clear();
+        recoveryDue_ = false;
         shown();
     }
+    if (!givenUp.empty() && givenUp != recoveryWritten_) services_.files().remove(givenUp);
     remember(path);
     // A sheet showing a member of the project given up shows none now.
-    for (auto& [window, shown] : sheets_) {
-        if (shown.id.empty()) continue;
-        shown.id.clear();
-        if (shown.view) shown.view->releaseMember();
-    }
+    release(true);
     return true;
 }
 
@@ -274,7 +275,7 @@ bool ProjectSession::remove(std::size_t index) {
         return false;
     project_.members.erase(project_.members.begin() + static_cast<std::ptrdiff_t>(index));
     touched();
-    releaseDeleted();
+    release(false);
     return true;
 }
 
@@ -388,13 +389,7 @@ void ProjectSession::exportBook() {
 
 bool ProjectSession::close() {
     if (!mayDiscard()) return false;
-    dropRecovery();
-    project_ = {};
-    path_.clear();
-    kept_.clear();
-    changed_ = false;
-    shown();
-    releaseDeleted();
+    reset();
     return true;
 }
 

@@ -117,7 +117,14 @@ private:
     void toBook();
     bool sheetChanged(const Shown& shown) const;
     bool store(form::Window sheet, Shown& shown);
-    void releaseDeleted();
+    // The sheets showing a member no longer in the project (all: every
+    // sheet) show none.
+    void release(bool all);
+    // An empty project, nothing of the last one kept.
+    void reset();
+    // Reads the project from `file` as the project of `path`, unchanged;
+    // a refusal is said.
+    bool load(const std::string& file, const std::string& path);
     // Says what an import did, or every row it refused.
     void said(const Imported& imported);
     void remember(const std::string& path);

@@ -84,8 +84,13 @@ std::optional<std::string> askText(HWND owner, const std::string& prompt) {
     return narrow(state.answer);
 }
 
-std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
-                                        const std::wstring& pattern, const std::wstring& folder) {
+namespace {
+
+// The common file dialog: save (proposing `initialName`, the pattern's
+// extension added to a bare name) or open (an existing file).
+std::optional<std::wstring> fileDialog(HWND owner, bool save, const std::wstring& initialName,
+                                       const std::wstring& fileType, const std::wstring& pattern,
+                                       const std::wstring& folder) {
     // "计算书 (*.doc)", then the pattern, each ended by a null character.
     std::wstring filter = fileType + L" (" + pattern + L")";
     filter += L'\0';
@@ -101,36 +106,26 @@ std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialN
     ofn.lpstrFile = path.data();
     ofn.nMaxFile = static_cast<DWORD>(path.size());
     ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    const std::wstring title = widen(form::dialog::saveTitle);
+    const std::wstring title = widen(save ? form::dialog::saveTitle : form::dialog::openTitle);
     ofn.lpstrTitle = title.c_str();
     const std::wstring extension = pattern.substr(pattern.find_last_of(L'.') + 1);
-    ofn.lpstrDefExt = extension.c_str();
-    // The report writer asks about an existing file itself.
-    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&ofn)) return std::nullopt;
+    ofn.lpstrDefExt = save ? extension.c_str() : nullptr;
+    // The writers ask about an existing file themselves.
+    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (save ? 0 : OFN_FILEMUSTEXIST);
+    if (!(save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn))) return std::nullopt;
     return std::wstring(path.data());
+}
+
+}  // namespace
+
+std::optional<std::wstring> askSavePath(HWND owner, const std::wstring& initialName, const std::wstring& fileType,
+                                        const std::wstring& pattern, const std::wstring& folder) {
+    return fileDialog(owner, true, initialName, fileType, pattern, folder);
 }
 
 std::optional<std::wstring> askOpenPath(HWND owner, const std::wstring& fileType, const std::wstring& pattern,
                                         const std::wstring& folder) {
-    std::wstring filter = fileType + L" (" + pattern + L")";
-    filter += L'\0';
-    filter += pattern;
-    filter += L'\0';
-    std::vector<wchar_t> path(32768, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = path.data();
-    ofn.nMaxFile = static_cast<DWORD>(path.size());
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    const std::wstring title = widen(form::dialog::openTitle);
-    ofn.lpstrTitle = title.c_str();
-    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-    return std::wstring(path.data());
+    return fileDialog(owner, false, L"", fileType, pattern, folder);
 }
 
 }  // namespace win32
