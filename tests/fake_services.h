@@ -11,6 +11,14 @@
 
 namespace testing_support {
 
+// The next of the scripted answers, or `fallback` when none is left.
+template <class T> T take(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
 class FakeServices final : public form::Services {
 public:
     // What the user will answer, in order. An unscripted question counts as
@@ -92,12 +100,6 @@ public:
     void closeWindow(form::Window window) override { closed.push_back(window.name()); }
 
 private:
-    template <class T> static T take(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) return fallback;
-        T value = std::move(queue.front());
-        queue.pop_front();
-        return value;
-    }
     files::LocalFileSystem files_;
 };
 

@@ -15,6 +15,7 @@
 #include "anchorage/anchorage_controls.h"
 #include "bending/bending_controls.h"
 #include "files/file_system.h"
+#include "fake_services.h"
 #include "form/face_services.h"
 #include "program/composition_root.h"
 #include "project/project_controls.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using form::Window;
+using testing_support::take;
 using Answer = form::Services::Answer;
 namespace ctl = project::ctl;
 
@@ -113,12 +115,6 @@ private:
     }
     Printed showPrintDialog(const std::string&, const std::vector<std::string>&, const std::string&) override {
         return {};
-    }
-    template <class T> static T take(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) return fallback;
-        T value = std::move(queue.front());
-        queue.pop_front();
-        return value;
     }
     files::LocalFileSystem files_;
 };
