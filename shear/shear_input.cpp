@@ -101,6 +101,11 @@ std::optional<form::Refusal> refusal(const SheetInput& in) {
     // stands; without a distance there is no ratio to design with.
     if (shearSpan(in).rule == SpanRule::NoDistance)
         return form::Refusal{noDistance, ctl::loadType.member(loadTypeMember(in.loadType))};
+    // A beam without an effective depth (a as large as h) has no section to
+    // design: every capacity would be nothing, every ratio beyond the
+    // arithmetic.
+    if (wholeOr0(in.a) >= wholeOr0(in.h))
+        return form::Refusal{"数据异常请重新输入钢筋合力点至边缘距离a", ctl::barDistance};
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "files/file_system.h"
+#include "full_disk.h"
 #include "project/command_line.h"
 #include "project/project_file.h"
 #include "project/table.h"
@@ -158,6 +159,36 @@ TEST(ProjectTable, EachKindsGoldenTable) {
     expectGolden(project::exportTable(p, Kind::Bending), "project_bending.csv");
     expectGolden(project::exportTable(p, Kind::Shear), "project_shear.csv");
     expectGolden(project::exportTable(p, Kind::Anchorage), "project_anchorage.csv");
+}
+
+// A full disk while saving: the old file stays byte for byte, and the
+// failure names the file.
+TEST(ProjectFile, AFullDiskLeavesTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file-size limit of a child process is a Linux test";
+#else
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "jiagu-project-full-disk";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    files::LocalFileSystem files;
+    const std::string path = utf8(dir / "工程.jgproj");
+    Project small = building();
+    small.members.resize(1);
+    ASSERT_EQ(project::save(files, path, small), std::nullopt);
+    const std::string old = *files.read(path);
+    for (std::uintmax_t room : {0, 100}) {
+        const std::vector<std::string> said = testing_support::onAFullDisk(old.size() + room, [&] {
+            const std::optional<std::string> failed = project::save(files, path, building());
+            return std::vector<std::string>{failed.value_or("saved")};
+        });
+        EXPECT_EQ(said, std::vector<std::string>{"工程文件保存失败：" + path}) << room;
+        EXPECT_EQ(*files.read(path), old) << room;
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++count;
+        EXPECT_EQ(count, 1u) << "nothing is left beside the file";
+    }
+    std::filesystem::remove_all(dir);
+#endif
 }
 
 TEST(CommandLine, CalculatesPrintsWritesTheTableAndSaysRefusals) {

@@ -26,6 +26,7 @@
 #include "bending/bending_controls.h"
 #include "bending/bending_sheet.h"
 #include "fake_services.h"
+#include "full_disk.h"
 #include "report/gbk.h"
 #include "report/printable.h"
 #include "report/report_writer.h"
@@ -34,6 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeServices;
+#ifndef _WIN32
+using testing_support::onAFullDisk;
+#endif
 using Answer = form::Services::Answer;
 
 // Paths are UTF-8 in the program. On Windows a std::string path would be
@@ -310,41 +314,6 @@ TEST_F(BendingReport, FailuresAreReportedAndLoseNothing) {
     EXPECT_EQ(names(), (std::vector<fs::path>{"locked.doc", "other.doc"}));
 }
 
-#ifndef _WIN32
-// A full disk, as a file-size limit on a child process (RLIMIT_FSIZE, with
-// SIGXFSZ ignored so that a write beyond it fails with EFBIG): the child
-// runs `write` and hands back what it reported, one line each, or the
-// answer of the services. The tests set the limit to the old file's size
-// and the room left: none at all, or room for part of the report.
-std::vector<std::string> onAFullDisk(std::uintmax_t limit, const std::function<std::vector<std::string>()>& write) {
-    int channel[2];
-    if (::pipe(channel) != 0) return {"no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &full);
-        std::string lines;
-        for (const std::string& line : write()) lines += line + "\n";
-        const ssize_t n = ::write(channel[1], lines.data(), lines.size());
-        ::_exit(n == static_cast<ssize_t>(lines.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string got;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        got.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child did not finish"};
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = got.find('\n', at)) != std::string::npos; at = end + 1)
-        lines.push_back(got.substr(at, end - at));
-    return lines;
-}
-#endif
 
 // Both ways of writing a report on a full disk: Yes replaces the old report
 // through a file beside it, No adds the report to the file chosen second.

@@ -458,11 +458,17 @@ TEST_F(Shear, SectionLimitByHeightToWidthRatio) {
         s.userClicked(ctl::calculate);
         EXPECT_TRUE(s.sections()[shear::section::sectionLimit].ends_with(c.line)) << c.b << " " << s.sections()[shear::section::sectionLimit];
     }
-    // The cover larger than the height: a negative limit, every force too large.
-    type(ctl::barDistance, "600");
-    type(ctl::shearForce, "0");
-    calculate();
-    EXPECT_EQ(sheet.text(ctl::widthResult), "剪力过大，无法加固");
+    // A cover as large as the height or larger leaves no section: refused
+    // with its box, as the bending sheet refuses it, not judged as a force
+    // too large (the book of a = h read "inf").
+    for (const char* a : {"500", "600"}) {
+        services.messages.clear();
+        type(ctl::barDistance, a);
+        type(ctl::shearForce, "0");
+        calculate();
+        EXPECT_EQ(services.messages, std::vector<std::string>{"数据异常请重新输入钢筋合力点至边缘距离a"}) << a;
+        EXPECT_EQ(sheet.text(ctl::widthResult), "") << a;
+    }
 }
 
 TEST_F(Shear, WaistStripFromSixHundred) {
@@ -502,6 +508,8 @@ TEST_F(Shear, InputChecks) {
         {ctl::beamWidth, "40000", "数据异常请重新输入梁宽"},
         {ctl::beamHeight, "79", "数据异常请重新输入梁高"},
         {ctl::barDistance, "9", "数据异常请重新输入钢筋合力点至边缘距离a"},
+        {ctl::barDistance, "500", "数据异常请重新输入钢筋合力点至边缘距离a"},  // as high as the beam
+        {ctl::barDistance, "600", "数据异常请重新输入钢筋合力点至边缘距离a"},
         {ctl::shearForce, "-1", "数据异常请重新输入剪力设计值"},
         {ctl::stirrupLegs, "", "请输入有效的箍筋肢数"},
         {ctl::shearForce, "", "请输入有效的梁剪力设计值"},
