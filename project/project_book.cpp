@@ -58,7 +58,7 @@ std::string chapterTitle(std::size_t n, const Member& m) {
 void cover(Document& book, const Project& project, const numbers::DateTime& at) {
     const Head& h = project.head;
     for (int i = 0; i < 4; ++i) book.paragraph("");
-    book.title(literal(h.project.empty() ? text::untitled : h.project));
+    book.title(literal(text::shownName(h.project)));
     book.title("混凝土结构加固设计计算书");
     for (int i = 0; i < 3; ++i) book.paragraph("");
     const int width = Document::textWidth;
@@ -113,7 +113,7 @@ std::string projectBook(const Project& project, const numbers::DateTime& at) {
 }
 
 std::string proposedProjectBookName(const Project& project) {
-    return report::proposedBookName(project.head.project.empty() ? text::untitled : project.head.project);
+    return report::proposedBookName(text::shownName(project.head.project));
 }
 
 }  // namespace project

@@ -86,9 +86,13 @@ void ProjectSession::openRecent() {
     if (const std::optional<std::string> chosen = dialog.chosen()) open(*chosen);
 }
 
+std::string ProjectSession::untitledCopy() const {
+    return data_.empty() ? std::string() : data_ + "/" + text::untitled + text::projectSuffix + text::recoverySuffix;
+}
+
 std::string ProjectSession::recoveryPath() const {
     if (!path_.empty()) return path_ + text::recoverySuffix;
-    return data_.empty() ? std::string() : data_ + "/" + text::untitled + text::projectSuffix + text::recoverySuffix;
+    return untitledCopy();
 }
 
 void ProjectSession::keepRecovery() {
@@ -139,8 +143,7 @@ bool ProjectSession::offer(const std::string& copy, const std::string& path) {
 }
 
 bool ProjectSession::offerRecovery() {
-    if (!data_.empty() && offer(data_ + "/" + text::untitled + text::projectSuffix + text::recoverySuffix, {}))
-        return true;
+    if (!data_.empty() && offer(untitledCopy(), {})) return true;
     for (const std::string& path : recent())
         if (offer(path + text::recoverySuffix, path)) return true;
     return false;
@@ -171,8 +174,8 @@ void ProjectSession::setHead(const Head& head) {
 
 bool ProjectSession::mayDiscard() {
     if (!changed_) return true;
-    const std::string name = project_.head.project.empty() ? (path_.empty() ? text::untitled : fileName(path_))
-                                                           : project_.head.project;
+    const std::string name = project_.head.project.empty() && !path_.empty() ? fileName(path_)
+                                                                              : text::shownName(project_.head.project);
     switch (services_.askYesNoCancel(text::askSaveProject(name))) {
     case form::Services::Answer::Yes: return save();
     case form::Services::Answer::No: return true;
@@ -235,7 +238,7 @@ bool ProjectSession::save() {
 
 bool ProjectSession::saveAs() {
     const std::string proposed =
-        path_.empty() ? (project_.head.project.empty() ? text::untitled : project_.head.project) + text::projectSuffix
+        path_.empty() ? text::shownName(project_.head.project) + text::projectSuffix
                       : fileName(path_);
     std::optional<std::string> chosen =
         services_.saveFileDialog(proposed, form::dialog::projectFileType, form::dialog::projectFiles);
@@ -304,15 +307,7 @@ void ProjectSession::openMember(std::size_t index) {
     const Member chosen = project_.members[index];
     const form::Window window = windowOf(chosen.kind);
     auto it = sheets_.find(window.name());
-    if (it != sheets_.end() && it->second.id != chosen.id && sheetChanged(it->second)) {
-        switch (services_.askYesNoCancel(text::askSaveMember(it->second.id))) {
-        case form::Services::Answer::Yes:
-            if (!store(window, it->second)) return;
-            break;
-        case form::Services::Answer::No: break;
-        case form::Services::Answer::Cancel: return;
-        }
-    }
+    if (it != sheets_.end() && it->second.id != chosen.id && !mayLeave(window, it->second)) return;
     services_.openWindow(window);
     it = sheets_.find(window.name());
     if (it == sheets_.end() || !it->second.view) return;
@@ -334,7 +329,7 @@ void ProjectSession::calculateAll() {
 }
 
 void ProjectSession::exportTable(Kind kind) {
-    const std::string base = project_.head.project.empty() ? text::untitled : project_.head.project;
+    const std::string base = text::shownName(project_.head.project);
     std::optional<std::string> chosen = services_.saveFileDialog(base + "-" + captionOf(kind) + text::tableSuffix,
                                                                  form::dialog::tableFileType, form::dialog::tableFiles);
     if (!chosen) return;
@@ -444,15 +439,19 @@ void ProjectSession::saveMember(form::Window sheet) {
     services_.openWindow(sheet);
 }
 
-bool ProjectSession::mayCloseSheet(form::Window sheet) {
-    auto it = sheets_.find(sheet.name());
-    if (it == sheets_.end() || !sheetChanged(it->second)) return true;
-    switch (services_.askYesNoCancel(text::askSaveMember(it->second.id))) {
-    case form::Services::Answer::Yes: return store(sheet, it->second);
+bool ProjectSession::mayLeave(form::Window sheet, Shown& shown) {
+    if (!sheetChanged(shown)) return true;
+    switch (services_.askYesNoCancel(text::askSaveMember(shown.id))) {
+    case form::Services::Answer::Yes: return store(sheet, shown);
     case form::Services::Answer::No: return true;
     case form::Services::Answer::Cancel: break;
     }
     return false;
+}
+
+bool ProjectSession::mayCloseSheet(form::Window sheet) {
+    auto it = sheets_.find(sheet.name());
+    return it == sheets_.end() || mayLeave(sheet, it->second);
 }
 
 }  // namespace project

@@ -117,6 +117,11 @@ private:
     void toBook();
     bool sheetChanged(const Shown& shown) const;
     bool store(form::Window sheet, Shown& shown);
+    // The sheet's member has unsaved inputs: asks 保存 / 不保存 / 取消;
+    // whether the sheet may go on to something else.
+    bool mayLeave(form::Window sheet, Shown& shown);
+    // The recovery copy of a project never saved; empty: none is kept.
+    std::string untitledCopy() const;
     // The sheets showing a member no longer in the project (all: every
     // sheet) show none.
     void release(bool all);

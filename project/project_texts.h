@@ -6,6 +6,8 @@ namespace project::text {
 
 inline constexpr const char* untitled = "未命名工程";
 inline constexpr const char* windowCaption = "工程";
+// A project as it is named where a name is shown: its 工程名称, or 未命名工程.
+inline std::string shownName(const std::string& project) { return project.empty() ? untitled : project; }
 
 inline std::string askSaveProject(const std::string& name) { return "工程“" + name + "”已修改，是否保存？"; }
 inline std::string askSaveMember(const std::string& id) { return "构件 " + id + " 的输入已修改，是否保存到工程？"; }

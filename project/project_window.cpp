@@ -170,11 +170,9 @@ void ProjectWindow::choose(std::size_t member) {
 
 void ProjectWindow::readHead() {
     if (showing_) return;
+    // A change of the block comes back through the session's listener.
     session_.setHead({text(ctl::name), text(ctl::unit), text(ctl::number), text(ctl::designer), text(ctl::checker),
                       text(ctl::approver)});
-    const Project& p = session_.project();
-    const std::string name = p.head.project.empty() ? text::untitled : p.head.project;
-    setTitle(name + (session_.changed() ? " *" : "") + " - " + text::windowCaption);
 }
 
 void ProjectWindow::sortBy(int column) {
@@ -200,8 +198,7 @@ void ProjectWindow::showProject() {
     setText(ctl::checker, p.head.checker);
     setText(ctl::approver, p.head.approver);
     showing_ = false;
-    const std::string name = p.head.project.empty() ? text::untitled : p.head.project;
-    setTitle(name + (session_.changed() ? " *" : "") + " - " + text::windowCaption);
+    setTitle(text::shownName(p.head.project) + (session_.changed() ? " *" : "") + " - " + text::windowCaption);
     setText(ctl::file, session_.path().empty() ? std::string("（尚未保存到文件）") : session_.path());
 
     const bool refusedOnly = selectedIndex(ctl::filter) == 1;
